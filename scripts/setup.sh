@@ -1,0 +1,38 @@
+# Shared by scripts/run and scripts/test: install what is missing, then build.
+# Sourced, not run.
+
+# Debian packages the build and the tests need.
+TINTBOX_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    libgtest-dev googletest
+)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+ensure_packages() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+# configure_and_build DIR [cmake options...]
+configure_and_build() {
+    local dir=$1
+    shift
+    cmake -S "$TINTBOX_ROOT" -B "$TINTBOX_ROOT/$dir" -G Ninja \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTBOX_WARNINGS_AS_ERRORS=ON "$@"
+    cmake --build "$TINTBOX_ROOT/$dir"
+}
