@@ -1,0 +1,17 @@
+#pragma once
+
+// What every Qt start of Tintbox shares: the application's identity from the
+// version block and the program icon. It does not create the window.
+
+#include <QIcon>
+
+namespace tintbox::qt {
+
+// The smiling face, at 32 x 32 and 16 x 16.
+QIcon ProgramIcon();
+
+// Names the application and sets its window icon. Call once, after the
+// QApplication exists.
+void SetUpApplication();
+
+} // namespace tintbox::qt
