@@ -3,8 +3,11 @@
 
 # Debian packages the build and the tests need.
 TINTBOX_PACKAGES=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++
+    qt6-base-dev qt6-qpa-plugins
+    fonts-ipafont-gothic
     libgtest-dev googletest
+    xvfb python3 python3-xlib
 )
 
 as_root() {

@@ -1,0 +1,127 @@
+"""A private X server and the means to watch and drive a program on it.
+
+Used by the end-to-end tests and the benchmarks: starts Xvfb (no window
+manager), launches a program, waits on X events rather than on the clock for
+its window to map and paint, reads pixels back and sends real input through
+the XTEST extension.
+"""
+
+import os
+import select
+import subprocess
+import time
+
+from Xlib import X, display
+from Xlib.ext import damage, xtest  # noqa: F401  (registers the extensions)
+from Xlib.protocol import event as xevent
+
+
+class XServer:
+    """Xvfb on the first free display number, for the length of a with block."""
+
+    def __init__(self, width=800, height=600):
+        self.geometry = f"{width}x{height}x24"
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.geometry,
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            # Xvfb writes its display number once it accepts connections.
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    raise RuntimeError("Xvfb exited before it was ready")
+                number += chunk
+        self.name = ":" + number.decode().strip()
+        return self
+
+    def __exit__(self, *exc):
+        self.process.terminate()
+        self.process.wait()
+
+
+class Session:
+    """One connection to the server that launches programs and watches them."""
+
+    def __init__(self, server):
+        self.server = server
+        self.display = display.Display(server.name)
+        self.root = self.display.screen().root
+        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        self.display.damage_query_version()
+        self.damage_event = self.display.extension_event.DamageNotify
+        self.display.sync()
+
+    def close(self):
+        self.display.close()
+
+    def launch(self, command, extra_env=None):
+        env = dict(os.environ, DISPLAY=self.server.name)
+        env.pop("QT_QPA_PLATFORM", None)
+        env.update(extra_env or {})
+        return subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+
+    def _next_event(self, deadline):
+        """The next X event, or None once the deadline has passed."""
+        while self.display.pending_events() == 0:
+            remaining = deadline - time.monotonic()
+            if remaining <= 0:
+                return None
+            select.select([self.display.fileno()], [], [], remaining)
+        return self.display.next_event()
+
+    def wait_for_window(self, title, timeout=30.0):
+        """The top-level window called title, once it is mapped and watched for damage."""
+        deadline = time.monotonic() + timeout
+        while True:
+            ev = self._next_event(deadline)
+            if ev is None:
+                raise TimeoutError(f"no window {title!r} mapped within {timeout} s")
+            if ev.type == X.MapNotify and ev.window.get_wm_name() == title:
+                window = ev.window
+                self.damage = window.damage_create(damage.DamageReportNonEmpty)
+                self.display.sync()
+                return window
+
+    def wait_until(self, condition, timeout=30.0):
+        """Re-checks condition after every drawing in the watched window."""
+        deadline = time.monotonic() + timeout
+        while not condition():
+            ev = self._next_event(deadline)
+            if ev is None:
+                return False
+            if ev.type == self.damage_event:
+                self.display.damage_subtract(self.damage)
+                self.display.sync()
+        return True
+
+    def pixel(self, window, x, y):
+        data = window.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF).data
+        return (data[2], data[1], data[0])
+
+    def image(self, window):
+        geometry = window.get_geometry()
+        return window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap,
+                                0xFFFFFFFF).data
+
+    def click(self, window, x, y, button=1):
+        on_screen = self.root.translate_coords(window, x, y)
+        xtest.fake_input(self.display, X.MotionNotify, x=on_screen.x, y=on_screen.y)
+        xtest.fake_input(self.display, X.ButtonPress, button)
+        xtest.fake_input(self.display, X.ButtonRelease, button)
+        self.display.sync()
+
+    def request_close(self, window):
+        """What a window manager's close button sends: WM_DELETE_WINDOW."""
+        protocols = self.display.intern_atom("WM_PROTOCOLS")
+        delete = self.display.intern_atom("WM_DELETE_WINDOW")
+        message = xevent.ClientMessage(window=window, client_type=protocols,
+                                       data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        window.send_event(message)
+        self.display.sync()

@@ -1,0 +1,435 @@
+// Form1 on the offscreen platform, driven as a user drives it: mouse clicks
+// on arrows and in tracks, drags of the thumb, key presses, Tab, typing.
+
+#include "fonts.h"
+#include "form1.h"
+#include "layout.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <memory>
+
+using namespace tintbox;
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QPoint SubControlCentre(QScrollBar* bar, QStyle::SubControl control) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar).center();
+}
+
+// Where the thumb's centre stands when the bar shows value.
+QPoint ThumbCentreAt(QScrollBar* bar, int value) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Horizontal;
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    QStyle* style = bar->style();
+    const QRect groove =
+        style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+    const QRect thumb =
+        style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const int offset = QStyle::sliderPositionFromValue(bar->minimum(), bar->maximum(), value,
+                                                       groove.width() - thumb.width());
+    return QPoint(groove.x() + offset + thumb.width() / 2, thumb.center().y());
+}
+
+enum class UserAction {
+    LeftArrow,
+    RightArrow,
+    TrackLeft,
+    TrackRight,
+    KeyLeft,
+    KeyRight,
+    KeyUp,
+    KeyDown,
+    KeyPageUp,
+    KeyPageDown,
+    KeyHome,
+    KeyEnd,
+    WheelUp,
+    WheelDown,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(UserAction)
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<qt::Form1> form;
+
+    QScrollBar* Bar(const char* name) const {
+        return form->findChild<QScrollBar*>(QLatin1String(name));
+    }
+    QLabel* Label(const char* name) const { return form->findChild<QLabel*>(QLatin1String(name)); }
+    QLineEdit* Sample() const { return form->findChild<QLineEdit*>(QStringLiteral("Text1")); }
+
+    QStringList ReadoutTexts() const {
+        QStringList texts;
+        for (int n = 10; n <= 21; ++n)
+            texts << Label(qPrintable(QStringLiteral("Label%1").arg(n)))->text();
+        return texts;
+    }
+
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(form->windowHandle(), Qt::Key(key), modifiers);
+    }
+
+    void Perform(QScrollBar* bar, UserAction action) {
+        const auto click = [bar](QStyle::SubControl control) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, SubControlCentre(bar, control));
+        };
+        const auto wheel = [bar](int delta) {
+            QWheelEvent event(
+                QPointF(bar->rect().center()), QPointF(bar->mapToGlobal(bar->rect().center())),
+                QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(bar, &event);
+        };
+        bar->setFocus();
+        switch (action) {
+        case UserAction::LeftArrow:
+            return click(QStyle::SC_ScrollBarSubLine);
+        case UserAction::RightArrow:
+            return click(QStyle::SC_ScrollBarAddLine);
+        case UserAction::TrackLeft:
+            return click(QStyle::SC_ScrollBarSubPage);
+        case UserAction::TrackRight:
+            return click(QStyle::SC_ScrollBarAddPage);
+        case UserAction::KeyLeft:
+            return Press(Qt::Key_Left);
+        case UserAction::KeyRight:
+            return Press(Qt::Key_Right);
+        case UserAction::KeyUp:
+            return Press(Qt::Key_Up);
+        case UserAction::KeyDown:
+            return Press(Qt::Key_Down);
+        case UserAction::KeyPageUp:
+            return Press(Qt::Key_PageUp);
+        case UserAction::KeyPageDown:
+            return Press(Qt::Key_PageDown);
+        case UserAction::KeyHome:
+            return Press(Qt::Key_Home);
+        case UserAction::KeyEnd:
+            return Press(Qt::Key_End);
+        case UserAction::WheelUp:
+            return wheel(120);
+        case UserAction::WheelDown:
+            return wheel(-120);
+        }
+    }
+
+    // Moves a bar from where it stands to value with arrow clicks, as a user
+    // would; used to set up a state before the action under test.
+    void StepTo(QScrollBar* bar, int value) {
+        while (bar->value() != value)
+            Perform(bar, bar->value() < value ? UserAction::RightArrow : UserAction::LeftArrow);
+    }
+
+private slots:
+    void init() {
+        form = std::make_unique<qt::Form1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void controlsStandWhereTheTablePutsThem_data() {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < int(layout::kForm1Controls.size()); ++row)
+            QTest::newRow(layout::kForm1Controls[size_t(row)].name.data()) << row;
+    }
+    void controlsStandWhereTheTablePutsThem() {
+        QFETCH(int, row);
+        const layout::ControlSpec& spec = layout::kForm1Controls[size_t(row)];
+        QWidget* widget = form->findChild<QWidget*>(FromUtf8(spec.name));
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(),
+                 QRect(spec.left / 15, spec.top / 15, spec.width / 15, spec.height / 15));
+        const QFont defaultFont = QApplication::font();
+        switch (spec.kind) {
+        case layout::ControlKind::CaptionLabel: {
+            auto* label = qobject_cast<QLabel*>(widget);
+            QVERIFY(label);
+            QCOMPARE(label->text(), FromUtf8(spec.text));
+            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+            QCOMPARE(label->frameShape(), QFrame::NoFrame);
+            QCOMPARE(label->font().pointSize(), 9);
+            QCOMPARE(label->font().family(), qt::JapaneseGothicFamily());
+            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+            break;
+        }
+        case layout::ControlKind::Readout: {
+            auto* label = qobject_cast<QLabel*>(widget);
+            QVERIFY(label);
+            QCOMPARE(label->text(), FromUtf8(spec.text));
+            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+            QCOMPARE(label->frameShadow(), QFrame::Sunken);
+            QVERIFY(label->frameShape() != QFrame::NoFrame);
+            QCOMPARE(label->font(), defaultFont);
+            QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+            // Three digits fit inside the border.
+            QVERIFY(label->fontMetrics().horizontalAdvance(QStringLiteral("255")) <=
+                    label->contentsRect().width());
+            break;
+        }
+        case layout::ControlKind::ScrollBar: {
+            auto* bar = qobject_cast<QScrollBar*>(widget);
+            QVERIFY(bar);
+            QCOMPARE(bar->orientation(), Qt::Horizontal);
+            QCOMPARE(bar->minimum(), 0);
+            QCOMPARE(bar->maximum(), 255);
+            QCOMPARE(bar->singleStep(), 1);
+            QCOMPARE(bar->pageStep(), 1);
+            QCOMPARE(bar->value(), spec.value);
+            QVERIFY(bar->focusPolicy() & Qt::TabFocus);
+            break;
+        }
+        case layout::ControlKind::SampleBox: {
+            auto* edit = qobject_cast<QLineEdit*>(widget);
+            QVERIFY(edit);
+            QCOMPARE(edit->text(), QStringLiteral("文字はこんな色です。(^^;) "));
+            QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+            QCOMPARE(edit->font().pointSize(), 12);
+            QCOMPARE(edit->font().family(), qt::JapaneseGothicFamily());
+            QVERIFY(edit->hasFrame());
+            QVERIFY(!edit->isReadOnly());
+            break;
+        }
+        }
+    }
+
+    void windowHasItsCaptionSizeAndNoOtherControls() {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(form->size(), QSize(485, 413));
+        QCOMPARE(form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 30);
+        // The readouts' right edges line up with the sample box's.
+        QCOMPARE(Label("Label10")->geometry().right(), Sample()->geometry().right());
+        QCOMPARE(Label("Label21")->geometry().right(), Sample()->geometry().right());
+        QCOMPARE(Bar("HScroll2")->geometry(), QRect(64, 48, 345, 17));
+        QCOMPARE(Sample()->geometry(), QRect(32, 216, 409, 185));
+    }
+
+    void startsWithStoredCaptionsSystemColoursAndFocusOnTheFirstBar() {
+        QCOMPARE(ReadoutTexts(), QStringList({"255", "255", "255", "0", "0", "0", "FF", "FF", "FF",
+                                              "0", "0", "0"}));
+        const QLineEdit plain;
+        QCOMPARE(Sample()->palette().color(QPalette::Base), plain.palette().color(QPalette::Base));
+        QCOMPARE(Sample()->palette().color(QPalette::Text), plain.palette().color(QPalette::Text));
+        QCOMPARE(QApplication::focusWidget(), Bar("HScroll1"));
+    }
+
+    void greenBackgroundArrowClickFromWhite() {
+        const QColor text = Sample()->palette().color(QPalette::Text);
+        Perform(Bar("HScroll2"), UserAction::LeftArrow);
+        QCOMPARE(Bar("HScroll2")->value(), 254);
+        QCOMPARE(Sample()->palette().color(QPalette::Base), QColor(255, 254, 255));
+        QCOMPARE(Sample()->palette().color(QPalette::Text), text);
+        QCOMPARE(ReadoutTexts(), QStringList({"255", "254", "255", "0", "0", "0", "FF", "FE", "FF",
+                                              "0", "0", "0"}));
+    }
+
+    void eachUserActionStepsAndNotifiesOnce_data() {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<UserAction>("action");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("left arrow") << "HScroll1" << UserAction::LeftArrow << 255 << 254;
+        QTest::newRow("right arrow") << "HScroll4" << UserAction::RightArrow << 0 << 1;
+        QTest::newRow("track left of thumb moves one")
+            << "HScroll3" << UserAction::TrackLeft << 255 << 254;
+        QTest::newRow("track right of thumb moves one")
+            << "HScroll5" << UserAction::TrackRight << 0 << 1;
+        QTest::newRow("track right from the middle")
+            << "HScroll6" << UserAction::TrackRight << 9 << 10;
+        QTest::newRow("key left") << "HScroll4" << UserAction::KeyLeft << 5 << 4;
+        QTest::newRow("key right") << "HScroll4" << UserAction::KeyRight << 5 << 6;
+        QTest::newRow("key up reads as left") << "HScroll5" << UserAction::KeyUp << 5 << 4;
+        QTest::newRow("key down reads as right") << "HScroll5" << UserAction::KeyDown << 5 << 6;
+        QTest::newRow("page up decreases") << "HScroll6" << UserAction::KeyPageUp << 5 << 4;
+        QTest::newRow("page down increases") << "HScroll6" << UserAction::KeyPageDown << 5 << 6;
+        QTest::newRow("home") << "HScroll2" << UserAction::KeyHome << 255 << 0;
+        QTest::newRow("end") << "HScroll5" << UserAction::KeyEnd << 0 << 255;
+        QTest::newRow("wheel up") << "HScroll3" << UserAction::WheelUp << 255 << 254;
+        QTest::newRow("wheel down") << "HScroll6" << UserAction::WheelDown << 3 << 4;
+    }
+    void eachUserActionStepsAndNotifiesOnce() {
+        QFETCH(QString, bar);
+        QFETCH(UserAction, action);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QScrollBar* scrollBar = Bar(qPrintable(bar));
+        StepTo(scrollBar, from);
+        QSignalSpy changes(scrollBar, &QScrollBar::valueChanged);
+        Perform(scrollBar, action);
+        QCOMPARE(scrollBar->value(), to);
+        QCOMPARE(changes.size(), 1);
+
+        const auto binding = kChannelBindings[size_t(bar.back().digitValue() - 1)];
+        QCOMPARE(Label(ControlName(binding.decimalReadout).data())->text(), QString::number(to));
+        QCOMPARE(Label(ControlName(binding.hexReadout).data())->text(),
+                 QString::number(to, 16).toUpper());
+    }
+
+    void trackClickStepsOneEvenWhereTheStyleJumpsToTheClick() {
+        // Some desktops' styles move the thumb straight to a clicked point.
+        class JumpingStyle : public QProxyStyle {
+        public:
+            int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* data) const override {
+                if (hint == SH_ScrollBar_LeftClickAbsolutePosition)
+                    return 1;
+                return QProxyStyle::styleHint(hint, option, widget, data);
+            }
+        };
+        QStyle* original = QApplication::style();
+        const QString originalName = original->name();
+        QApplication::setStyle(new JumpingStyle);
+        form = std::make_unique<qt::Form1>();
+        form->show();
+        QScrollBar* bar = Bar("HScroll4");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() * 3 / 4, bar->height() / 2));
+        const int value = bar->value();
+        form.reset();
+        QApplication::setStyle(originalName);
+        QCOMPARE(value, 1);
+    }
+
+    void dragUpdatesOnceOnRelease() {
+        QScrollBar* bar = Bar("HScroll4");
+        QSignalSpy changes(bar, &QScrollBar::valueChanged);
+        const QColor text = Sample()->palette().color(QPalette::Text);
+        QTest::mousePress(bar, Qt::LeftButton, {}, ThumbCentreAt(bar, 0));
+        for (int value : {50, 120, 200}) {
+            QTest::mouseMove(bar, ThumbCentreAt(bar, value));
+            QCOMPARE(bar->sliderPosition(), value);
+            QCOMPARE(Label("Label13")->text(), QStringLiteral("0"));
+            QCOMPARE(Sample()->palette().color(QPalette::Text), text);
+        }
+        QCOMPARE(changes.size(), 0);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, ThumbCentreAt(bar, 200));
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(bar->value(), 200);
+        QCOMPARE(Label("Label13")->text(), QStringLiteral("200"));
+        QCOMPARE(Label("Label19")->text(), QStringLiteral("C8"));
+        QCOMPARE(Sample()->palette().color(QPalette::Text), QColor(200, 0, 0));
+    }
+
+    void groupsRecolourOnlyTheirOwnSide() {
+        const QColor base = Sample()->palette().color(QPalette::Base);
+        const QColor text = Sample()->palette().color(QPalette::Text);
+        StepTo(Bar("HScroll5"), 10);
+        QCOMPARE(Sample()->palette().color(QPalette::Base), base);
+        QCOMPARE(Sample()->palette().color(QPalette::Text), QColor(0, 10, 0));
+        QCOMPARE(Label("Label14")->text(), QStringLiteral("10"));
+        QCOMPARE(Label("Label20")->text(), QStringLiteral("A"));
+
+        StepTo(Bar("HScroll3"), 250);
+        QCOMPARE(Sample()->palette().color(QPalette::Base), QColor(255, 255, 250));
+        QCOMPARE(Sample()->palette().color(QPalette::Text), QColor(0, 10, 0));
+        QVERIFY(text != QColor(0, 10, 0));
+    }
+
+    void tabVisitsBarsThenSampleAndWraps() {
+        QStringList forward;
+        for (int i = 0; i < 7; ++i) {
+            Press(Qt::Key_Tab);
+            forward << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(forward, QStringList({"HScroll2", "HScroll3", "HScroll4", "HScroll5", "HScroll6",
+                                       "Text1", "HScroll1"}));
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1"));
+    }
+
+    void typingSurvivesRecolouringOnOneLine() {
+        QLineEdit* sample = Sample();
+        QTest::mouseClick(sample, Qt::LeftButton, {}, sample->rect().center());
+        QCOMPARE(QApplication::focusWidget(), sample);
+        Press(Qt::Key_End);
+        for (const int key : {Qt::Key_A, Qt::Key_B, Qt::Key_C})
+            Press(key);
+        Press(Qt::Key_Return);
+        const QString typed = QStringLiteral("文字はこんな色です。(^^;) abc");
+        QCOMPARE(sample->text(), typed);
+
+        StepTo(Bar("HScroll1"), 250);
+        StepTo(Bar("HScroll6"), 3);
+        QCOMPARE(sample->text(), typed);
+        QCOMPARE(sample->palette().color(QPalette::Base), QColor(250, 255, 255));
+        QCOMPARE(sample->palette().color(QPalette::Text), QColor(0, 0, 3));
+    }
+
+    void sampleTakesTextBeyondQtsDefaultLimit() {
+        const QString longText(100000, QLatin1Char('x'));
+        QApplication::clipboard()->setText(longText);
+        QLineEdit* sample = Sample();
+        sample->setFocus();
+        Press(Qt::Key_End);
+        Press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(sample->text().size(), 16 + longText.size());
+    }
+
+    void resizingMovesNoControl() {
+        QList<QRect> before;
+        const auto controls = form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QWidget* control : controls)
+            before << control->geometry();
+        form->resize(800, 600);
+        form->showMaximized();
+        form->resize(200, 100);
+        for (int i = 0; i < controls.size(); ++i)
+            QCOMPARE(controls[i]->geometry(), before[i]);
+    }
+
+    void fontsAreFixedPitchAndCoverEveryText() {
+        for (const QWidget* widget :
+             {static_cast<QWidget*>(Label("Label22")), static_cast<QWidget*>(Sample())}) {
+            const QFontMetrics metrics(widget->font());
+            QCOMPARE(metrics.horizontalAdvance(QLatin1Char('i')),
+                     metrics.horizontalAdvance(QLatin1Char('W')));
+            QCOMPARE(metrics.horizontalAdvance(QChar(0x6587)),
+                     2 * metrics.horizontalAdvance(QLatin1Char('0')));
+            for (const layout::ControlSpec& spec : layout::kForm1Controls) {
+                if (spec.font == layout::FontRole::Default)
+                    continue;
+                for (const char32_t c : FromUtf8(spec.text).toUcs4())
+                    QVERIFY2(metrics.inFontUcs4(c),
+                             qPrintable(QStringLiteral("U+%1").arg(uint(c), 4, 16)));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
