@@ -6,6 +6,7 @@
 // nothing here creates, moves or paints anything.
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace tintbox::layout {
@@ -104,6 +105,14 @@ inline constexpr std::array<ControlSpec, 30> kForm1Controls = [] {
         {"Label21", Readout, 6240, 2880, 375, 255, "0", 0, Default, 25},
         {"Text1", SampleBox, 480, 3240, 6135, 2775, "文字はこんな色です。(^^;) ", 0, Sample, 28},
     }};
+}();
+
+// Row numbers of kForm1Controls in tab order, first to last.
+inline constexpr std::array<std::size_t, kForm1Controls.size()> kTabOrder = [] {
+    std::array<std::size_t, kForm1Controls.size()> order{};
+    for (std::size_t row = 0; row < kForm1Controls.size(); ++row)
+        order[static_cast<std::size_t>(kForm1Controls[row].tabIndex)] = row;
+    return order;
 }();
 
 } // namespace tintbox::layout

@@ -80,7 +80,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     const QFont captionFont = MakeFont(layout::kCaptionFont);
     const QFont sampleFont = MakeFont(layout::kSampleFont);
 
-    std::array<QWidget*, layout::kForm1Controls.size()> byTabIndex{};
     for (const layout::ControlSpec& spec : layout::kForm1Controls) {
         QWidget* widget = nullptr;
         switch (spec.kind) {
@@ -132,13 +131,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
             widget->setFont(sampleFont);
         widget->setGeometry(layout::TwipsToPixels(spec.left), layout::TwipsToPixels(spec.top),
                             layout::TwipsToPixels(spec.width), layout::TwipsToPixels(spec.height));
-        byTabIndex[static_cast<std::size_t>(spec.tabIndex)] = widget;
     }
 
     // Labels take no focus, so chaining every control in tab order leaves the
     // scroll bars and the sample box in theirs.
     QWidget* previous = nullptr;
-    for (QWidget* widget : byTabIndex) {
+    for (const std::size_t row : layout::kTabOrder) {
+        QWidget* widget = findChild<QWidget*>(FromUtf8(layout::kForm1Controls[row].name));
         if (widget->focusPolicy() == Qt::NoFocus)
             continue;
         if (previous)
