@@ -1,0 +1,289 @@
+#include "form1.h"
+
+#include "layout.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+namespace tintbox::win32 {
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"Tintbox.Form1";
+constexpr int kIconResource = 1;
+
+std::wstring Widen(std::string_view text) {
+    if (text.empty())
+        return {};
+    const int size = static_cast<int>(text.size());
+    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)),
+                      L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+    return wide;
+}
+
+struct ControlClass {
+    const wchar_t* name;
+    DWORD style;
+    DWORD extendedStyle;
+};
+
+ControlClass ClassOf(layout::ControlKind kind) {
+    switch (kind) {
+    case layout::ControlKind::CaptionLabel:
+        return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
+    case layout::ControlKind::Readout:
+        return {L"STATIC", SS_RIGHT | SS_NOPREFIX, WS_EX_CLIENTEDGE};
+    case layout::ControlKind::ScrollBar:
+        return {L"SCROLLBAR", SBS_HORZ | WS_TABSTOP, 0};
+    case layout::ControlKind::SampleBox:
+        return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+    }
+    return {};
+}
+
+HFONT CreateGothic(const layout::FontSpec& spec, UINT dpi) {
+    return CreateFontW(-MulDiv(spec.points, static_cast<int>(dpi), 72), 0, 0, 0, spec.weight, FALSE,
+                       FALSE, FALSE, static_cast<BYTE>(spec.charset), OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN,
+                       Widen(spec.face).c_str());
+}
+
+// The stock GUI font is sized for the system DPI; scale it to the window's.
+HFONT CreateDefaultFont(UINT dpi) {
+    LOGFONTW font{};
+    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
+    font.lfHeight = MulDiv(font.lfHeight, static_cast<int>(dpi), static_cast<int>(GetDpiForSystem()));
+    return CreateFontIndirectW(&font);
+}
+
+int Pixels(layout::Twips twips, UINT dpi) { return layout::TwipsToPixels(twips, static_cast<int>(dpi)); }
+
+} // namespace
+
+std::unique_ptr<Form1> Form1::Create(HINSTANCE instance) {
+    static const ATOM windowClass = [instance] {
+        WNDCLASSEXW definition{};
+        definition.cbSize = sizeof definition;
+        definition.lpfnWndProc = WindowProc;
+        definition.hInstance = instance;
+        definition.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+        definition.hbrBackground = GetSysColorBrush(COLOR_3DFACE);
+        definition.lpszClassName = kWindowClass;
+        definition.hIcon = static_cast<HICON>(
+            LoadImageW(instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                       GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+        definition.hIconSm = static_cast<HICON>(
+            LoadImageW(instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                       GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+        return RegisterClassExW(&definition);
+    }();
+    if (!windowClass)
+        return nullptr;
+
+    std::unique_ptr<Form1> form(new Form1);
+    const std::wstring caption = Widen(layout::kForm1.caption);
+    form->window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, caption.c_str(), WS_OVERLAPPEDWINDOW,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+                                    nullptr, instance, form.get());
+    if (!form->window_)
+        return nullptr;
+    form->CreateControls(instance);
+
+    const UINT dpi = GetDpiForWindow(form->window_);
+    RECT frame{0, 0, Pixels(layout::kForm1.clientWidth, dpi), Pixels(layout::kForm1.clientHeight, dpi)};
+    AdjustWindowRectExForDpi(&frame, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_CONTROLPARENT, dpi);
+    SetWindowPos(form->window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    form->PlaceControls(dpi);
+    return form;
+}
+
+Form1::~Form1() {
+    if (window_)
+        DestroyWindow(window_);
+    FreeFonts();
+    if (backBrush_)
+        DeleteObject(backBrush_);
+}
+
+void Form1::CreateControls(HINSTANCE instance) {
+    // Created in tab order: the dialog manager moves the focus in z-order,
+    // which is creation order.
+    for (const std::size_t row : layout::kTabOrder) {
+        const layout::ControlSpec& spec = layout::kForm1Controls[row];
+        const ControlClass kind = ClassOf(spec.kind);
+        const std::wstring text = Widen(spec.text);
+        const HWND control = CreateWindowExW(
+            kind.extendedStyle, kind.name, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style, 0, 0, 0, 0,
+            window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + row)), instance, nullptr);
+        controls_[row] = control;
+        if (spec.kind == layout::ControlKind::ScrollBar) {
+            SCROLLINFO range{sizeof range, SIF_RANGE | SIF_POS, layout::kScrollRange.minimum,
+                             layout::kScrollRange.maximum, 0, spec.value, 0};
+            SetScrollInfo(control, SB_CTL, &range, FALSE);
+        } else if (spec.kind == layout::ControlKind::SampleBox) {
+            // Zero would also mean the largest limit, but only for some
+            // versions of the control; the largest value says it plainly.
+            SendMessageW(control, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+            sample_ = control;
+        }
+    }
+    for (std::size_t i = 0; i < scrollBars_.size(); ++i)
+        scrollBars_[i] = Control(ControlName(static_cast<ScrollBar>(i)));
+    for (std::size_t i = 0; i < readouts_.size(); ++i)
+        readouts_[i] = Control(ControlName(static_cast<Readout>(i)));
+}
+
+void Form1::PlaceControls(UINT dpi) {
+    const HFONT oldFonts[] = {captionFont_, sampleFont_, defaultFont_};
+    captionFont_ = CreateGothic(layout::kCaptionFont, dpi);
+    sampleFont_ = CreateGothic(layout::kSampleFont, dpi);
+    defaultFont_ = CreateDefaultFont(dpi);
+    for (std::size_t row = 0; row < layout::kForm1Controls.size(); ++row) {
+        const layout::ControlSpec& spec = layout::kForm1Controls[row];
+        SetWindowPos(controls_[row], nullptr, Pixels(spec.left, dpi), Pixels(spec.top, dpi),
+                     Pixels(spec.width, dpi), Pixels(spec.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+        const HFONT font = spec.font == layout::FontRole::Caption  ? captionFont_
+                           : spec.font == layout::FontRole::Sample ? sampleFont_
+                                                                   : defaultFont_;
+        SendMessageW(controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    }
+    for (const HFONT font : oldFonts) {
+        if (font)
+            DeleteObject(font);
+    }
+}
+
+void Form1::FreeFonts() {
+    for (HFONT* font : {&captionFont_, &sampleFont_, &defaultFont_}) {
+        if (*font)
+            DeleteObject(*font);
+        *font = nullptr;
+    }
+}
+
+void Form1::Show(int showCommand) {
+    ShowWindow(window_, showCommand);
+    UpdateWindow(window_);
+    SetFocus(scrollBars_.front());
+}
+
+bool Form1::TranslateDialogMessage(MSG& message) { return window_ && IsDialogMessageW(window_, &message); }
+
+HWND Form1::Control(std::string_view name) const {
+    for (std::size_t row = 0; row < layout::kForm1Controls.size(); ++row) {
+        if (layout::kForm1Controls[row].name == name)
+            return controls_[row];
+    }
+    return nullptr;
+}
+
+void Form1::Scroll(HWND bar, int code, int thumbPosition) {
+    const auto found = std::find(scrollBars_.begin(), scrollBars_.end(), bar);
+    if (found == scrollBars_.end())
+        return;
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_POS, 0, 0, 0, 0, 0};
+    GetScrollInfo(bar, SB_CTL, &info);
+
+    int position = info.nPos;
+    switch (code) {
+    case SB_LINELEFT: position -= layout::kScrollRange.smallStep; break;
+    case SB_LINERIGHT: position += layout::kScrollRange.smallStep; break;
+    case SB_PAGELEFT: position -= layout::kScrollRange.largeStep; break;
+    case SB_PAGERIGHT: position += layout::kScrollRange.largeStep; break;
+    case SB_LEFT: position = info.nMin; break;
+    case SB_RIGHT: position = info.nMax; break;
+    case SB_THUMBPOSITION: position = thumbPosition; break;
+    default: return; // SB_THUMBTRACK and SB_ENDSCROLL: nothing until the thumb is let go
+    }
+    position = std::clamp(position, info.nMin, info.nMax);
+    if (position == info.nPos)
+        return;
+    SetScrollPos(bar, SB_CTL, position, TRUE);
+    kChangeHandlers[static_cast<std::size_t>(found - scrollBars_.begin())](*this);
+}
+
+ChannelValue Form1::Value(ScrollBar bar) const {
+    return static_cast<ChannelValue>(GetScrollPos(scrollBars_[static_cast<std::size_t>(bar)], SB_CTL));
+}
+
+void Form1::SetSampleBackColour(ColourValue colour) {
+    backColour_ = static_cast<COLORREF>(colour);
+    const HBRUSH old = backBrush_;
+    backBrush_ = CreateSolidBrush(*backColour_);
+    InvalidateRect(sample_, nullptr, TRUE);
+    if (old)
+        DeleteObject(old);
+}
+
+void Form1::SetSampleForeColour(ColourValue colour) {
+    foreColour_ = static_cast<COLORREF>(colour);
+    InvalidateRect(sample_, nullptr, TRUE);
+}
+
+void Form1::SetCaption(Readout readout, std::string_view text) {
+    SetWindowTextW(readouts_[static_cast<std::size_t>(readout)], Widen(text).c_str());
+}
+
+LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    }
+    auto* form = reinterpret_cast<Form1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!form || !form->window_)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return form->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_HSCROLL:
+        // The 16 bits of the thumb position hold every value of the 0-255 range.
+        Scroll(reinterpret_cast<HWND>(lParam), LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case WM_CTLCOLOREDIT:
+        if (reinterpret_cast<HWND>(lParam) == sample_ && (backColour_ || foreColour_)) {
+            const auto dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, foreColour_.value_or(GetSysColor(COLOR_WINDOWTEXT)));
+            SetBkColor(dc, backColour_.value_or(GetSysColor(COLOR_WINDOW)));
+            return reinterpret_cast<LRESULT>(backBrush_ ? backBrush_ : GetSysColorBrush(COLOR_WINDOW));
+        }
+        break;
+    case WM_ACTIVATE:
+        // Like a dialog: the focus leaves with the window and comes back to
+        // the control that had it.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            const HWND focus = GetFocus();
+            if (focus && IsChild(window_, focus))
+                lastFocus_ = focus;
+        } else if (lastFocus_) {
+            SetFocus(lastFocus_);
+            return 0;
+        }
+        break;
+    case WM_DPICHANGED: {
+        PlaceControls(HIWORD(wParam));
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        break;
+    case WM_NCDESTROY: {
+        const HWND window = window_;
+        window_ = nullptr;
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+} // namespace tintbox::win32

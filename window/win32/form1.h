@@ -1,0 +1,77 @@
+#pragma once
+
+// The mixer window on Win32.
+//
+// Form1 creates a top-level window and its thirty controls (SCROLLBAR, STATIC
+// and EDIT) from the layout table, in tab order, at the window's DPI. It turns
+// each scroll bar's WM_HSCROLL into a new position and a call of that bar's
+// handler, paints the sample box in the colours the handlers set, and gives
+// the handlers MixerView over the real controls. It does not run the message
+// loop; the caller's loop passes each message to IsDialogMessage first, so
+// that Tab moves the focus.
+
+#include "mixer.h"
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace tintbox::win32 {
+
+class Form1 final : public MixerView {
+public:
+    // Creates the window, hidden, with every control at its start state.
+    static std::unique_ptr<Form1> Create(HINSTANCE instance);
+    ~Form1() override;
+
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    // Shows the window and puts the focus on HScroll1.
+    void Show(int showCommand);
+
+    // Lets the dialog manager handle Tab, Shift+Tab and the like; true when
+    // it did and the message needs no further dispatch.
+    bool TranslateDialogMessage(MSG& message);
+
+    // Null once the window has been closed.
+    HWND Handle() const { return window_; }
+    HWND Control(std::string_view name) const;
+
+    ChannelValue Value(ScrollBar bar) const override;
+    void SetSampleBackColour(ColourValue colour) override;
+    void SetSampleForeColour(ColourValue colour) override;
+    void SetCaption(Readout readout, std::string_view text) override;
+
+private:
+    Form1() = default;
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void CreateControls(HINSTANCE instance);
+    void PlaceControls(UINT dpi);
+    void Scroll(HWND bar, int code, int thumbPosition);
+    void FreeFonts();
+
+    HWND window_ = nullptr;
+    std::array<HWND, 30> controls_{}; // in layout table order
+    std::array<HWND, 6> scrollBars_{};
+    std::array<HWND, 12> readouts_{};
+    HWND sample_ = nullptr;
+    HWND lastFocus_ = nullptr;
+
+    HFONT captionFont_ = nullptr;
+    HFONT sampleFont_ = nullptr;
+    HFONT defaultFont_ = nullptr;
+
+    // Unset until the group's first change: the box keeps the system colours.
+    std::optional<COLORREF> backColour_;
+    std::optional<COLORREF> foreColour_;
+    HBRUSH backBrush_ = nullptr;
+};
+
+} // namespace tintbox::win32
