@@ -7,7 +7,13 @@ TINTBOX_PACKAGES=(
     qt6-base-dev qt6-qpa-plugins
     fonts-ipafont-gothic
     libgtest-dev googletest
-    xvfb python3 python3-xlib
+    xvfb xauth python3 python3-xlib
+)
+
+# The Windows build and its tests under Wine.
+TINTBOX_WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    wine wine64 python3-pefile
 )
 
 as_root() {

@@ -1,15 +1,32 @@
-"""The built program on a real X server, driven with real input events."""
+"""The built program on a real X server, driven with real input events.
 
+usage: end_to_end_test.py COMMAND... [-- unittest options]
+The command starts the program: build/tintbox, or wine and Tintbox.exe.
+"""
+
+import os
+import re
 import sys
 import unittest
 
 from xharness import Session, XServer
 
-PROGRAM = sys.argv.pop(1)
+_split = sys.argv.index("--") if "--" in sys.argv else len(sys.argv)
+COMMAND = sys.argv[1:_split]
+del sys.argv[1:_split + 1]
+
+CLIENT_SIZE = (485, 413)
+
+# Every control's place in pixels, read from the layout table.
+with open(os.path.join(os.path.dirname(__file__), "..", "..", "window", "layout.h"), encoding="utf-8") as _table:
+    CONTROLS = [tuple(int(v) // 15 for v in row)
+                for row in re.findall(r'\{"\w+", \w+, (\d+), (\d+), (\d+), (\d+),', _table.read())]
+assert len(CONTROLS) == 30
 
 # Client-area points, in pixels at 96 dots per inch.
 HSCROLL2_LEFT_ARROW = (64 + 6, 48 + 8)
 SAMPLE_BOX_INSIDE = (32 + 400, 216 + 170)  # clear of the sample text and the border
+HSCROLL1 = (64, 24, 345, 17)  # focused at start; its thumb may blink
 
 # Qt's own options, and junk: none of them may change the window or stop it.
 ARGUMENTS = [
@@ -35,20 +52,54 @@ class EndToEnd(unittest.TestCase):
         self.server.__exit__()
 
     def start(self, *arguments):
-        program = self.session.launch([PROGRAM, *arguments])
+        program = self.session.launch([*COMMAND, *arguments])
         self.programs.append(program)
         window = self.session.wait_for_window("Form1")
-        # The first frame is drawn once the sample box shows its white base.
-        self.assertTrue(self.session.wait_until(
-            lambda: self.session.pixel(window, *SAMPLE_BOX_INSIDE) == (255, 255, 255)))
+        # Where no window manager draws the frame, Wine draws it inside the
+        # window: the client area sits above the bottom border, centred across.
+        geometry = window.get_geometry()
+        border = (geometry.width - CLIENT_SIZE[0]) // 2
+        self.origin = (border, geometry.height - CLIENT_SIZE[1] - border)
+        # The first frame is complete once the sample box shows its white
+        # base and every control has drawn its text, arrows or border.
+        self.assertTrue(self.session.wait_until(lambda: self.fully_drawn(window)))
         return program, window
+
+    def fully_drawn(self, window):
+        if self.pixel(window, SAMPLE_BOX_INSIDE) != (255, 255, 255):
+            return False
+        for left, top, width, height in CONTROLS:
+            x, y = self.at((left, top))
+            data = window.get_image(x, y, width, height, 2, 0xFFFFFFFF).data
+            if not any(max(data[i:i + 3]) < 128 for i in range(0, len(data), 4)):
+                return False
+        return True
+
+    def at(self, point):
+        return (self.origin[0] + point[0], self.origin[1] + point[1])
+
+    def pixel(self, window, point):
+        return self.session.pixel(window, *self.at(point))
+
+    def client_image(self, window):
+        """The client area, row by row, with the focused scroll bar left out."""
+        image = self.session.image(window)
+        stride = window.get_geometry().width * 4
+        x0, y0 = self.origin
+        rows = []
+        for y in range(CLIENT_SIZE[1]):
+            row = bytearray(image[(y0 + y) * stride + x0 * 4:(y0 + y) * stride + (x0 + CLIENT_SIZE[0]) * 4])
+            left, top, width, height = HSCROLL1
+            if top <= y < top + height:
+                row[left * 4:(left + width) * 4] = bytes(width * 4)
+            rows.append(bytes(row))
+        return rows
 
     def test_left_arrow_click_recolours_the_sample_background(self):
         program, window = self.start()
-        self.session.click(window, *HSCROLL2_LEFT_ARROW)
-        self.assertTrue(self.session.wait_until(
-            lambda: self.session.pixel(window, *SAMPLE_BOX_INSIDE) == (255, 254, 255)),
-            f"sample box shows {self.session.pixel(window, *SAMPLE_BOX_INSIDE)}")
+        self.session.click(window, *self.at(HSCROLL2_LEFT_ARROW))
+        self.assertTrue(self.session.wait_until(lambda: self.pixel(window, SAMPLE_BOX_INSIDE) == (255, 254, 255)),
+                        f"sample box shows {self.pixel(window, SAMPLE_BOX_INSIDE)}")
 
     def test_closing_the_window_ends_the_program_with_status_zero(self):
         program, window = self.start()
@@ -57,7 +108,7 @@ class EndToEnd(unittest.TestCase):
 
     def test_arguments_leave_the_window_as_it_is(self):
         plain_program, plain_window = self.start()
-        plain = self.session.image(plain_window)
+        plain = self.client_image(plain_window)
         geometry = plain_window.get_geometry()
         plain_program.kill()
         plain_program.wait()
@@ -65,7 +116,7 @@ class EndToEnd(unittest.TestCase):
         _, window = self.start(*ARGUMENTS)
         self.assertEqual(window.get_geometry().width, geometry.width)
         self.assertEqual(window.get_geometry().height, geometry.height)
-        self.assertTrue(self.session.image(window) == plain, "the window looks different")
+        self.assertTrue(self.client_image(window) == plain, "the window looks different")
 
 
 if __name__ == "__main__":
