@@ -17,8 +17,9 @@ std::wstring Widen(std::string_view text) {
     if (text.empty())
         return {};
     const int size = static_cast<int>(text.size());
-    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)),
-                      L'\0');
+    std::wstring wide(
+        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)),
+        L'\0');
     MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
     return wide;
 }
@@ -54,11 +55,14 @@ HFONT CreateGothic(const layout::FontSpec& spec, UINT dpi) {
 HFONT CreateDefaultFont(UINT dpi) {
     LOGFONTW font{};
     GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
-    font.lfHeight = MulDiv(font.lfHeight, static_cast<int>(dpi), static_cast<int>(GetDpiForSystem()));
+    font.lfHeight =
+        MulDiv(font.lfHeight, static_cast<int>(dpi), static_cast<int>(GetDpiForSystem()));
     return CreateFontIndirectW(&font);
 }
 
-int Pixels(layout::Twips twips, UINT dpi) { return layout::TwipsToPixels(twips, static_cast<int>(dpi)); }
+int Pixels(layout::Twips twips, UINT dpi) {
+    return layout::TwipsToPixels(twips, static_cast<int>(dpi));
+}
 
 } // namespace
 
@@ -72,11 +76,11 @@ std::unique_ptr<Form1> Form1::Create(HINSTANCE instance) {
         definition.hbrBackground = GetSysColorBrush(COLOR_3DFACE);
         definition.lpszClassName = kWindowClass;
         definition.hIcon = static_cast<HICON>(
-            LoadImageW(instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                       GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
-        definition.hIconSm = static_cast<HICON>(
-            LoadImageW(instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                       GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+            LoadImageW(instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
+                       GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+        definition.hIconSm = static_cast<HICON>(LoadImageW(
+            instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+            GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
         return RegisterClassExW(&definition);
     }();
     if (!windowClass)
@@ -84,15 +88,16 @@ std::unique_ptr<Form1> Form1::Create(HINSTANCE instance) {
 
     std::unique_ptr<Form1> form(new Form1);
     const std::wstring caption = Widen(layout::kForm1.caption);
-    form->window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, caption.c_str(), WS_OVERLAPPEDWINDOW,
-                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
-                                    nullptr, instance, form.get());
+    form->window_ = CreateWindowExW(
+        WS_EX_CONTROLPARENT, kWindowClass, caption.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, form.get());
     if (!form->window_)
         return nullptr;
     form->CreateControls(instance);
 
     const UINT dpi = GetDpiForWindow(form->window_);
-    RECT frame{0, 0, Pixels(layout::kForm1.clientWidth, dpi), Pixels(layout::kForm1.clientHeight, dpi)};
+    RECT frame{0, 0, Pixels(layout::kForm1.clientWidth, dpi),
+               Pixels(layout::kForm1.clientHeight, dpi)};
     AdjustWindowRectExForDpi(&frame, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_CONTROLPARENT, dpi);
     SetWindowPos(form->window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -116,12 +121,18 @@ void Form1::CreateControls(HINSTANCE instance) {
         const ControlClass kind = ClassOf(spec.kind);
         const std::wstring text = Widen(spec.text);
         const HWND control = CreateWindowExW(
-            kind.extendedStyle, kind.name, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style, 0, 0, 0, 0,
-            window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + row)), instance, nullptr);
+            kind.extendedStyle, kind.name, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style, 0, 0,
+            0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + row)), instance,
+            nullptr);
         controls_[row] = control;
         if (spec.kind == layout::ControlKind::ScrollBar) {
-            SCROLLINFO range{sizeof range, SIF_RANGE | SIF_POS, layout::kScrollRange.minimum,
-                             layout::kScrollRange.maximum, 0, spec.value, 0};
+            SCROLLINFO range{sizeof range,
+                             SIF_RANGE | SIF_POS,
+                             layout::kScrollRange.minimum,
+                             layout::kScrollRange.maximum,
+                             0,
+                             spec.value,
+                             0};
             SetScrollInfo(control, SB_CTL, &range, FALSE);
         } else if (spec.kind == layout::ControlKind::SampleBox) {
             // Zero would also mean the largest limit, but only for some
@@ -144,7 +155,8 @@ void Form1::PlaceControls(UINT dpi) {
     for (std::size_t row = 0; row < layout::kForm1Controls.size(); ++row) {
         const layout::ControlSpec& spec = layout::kForm1Controls[row];
         SetWindowPos(controls_[row], nullptr, Pixels(spec.left, dpi), Pixels(spec.top, dpi),
-                     Pixels(spec.width, dpi), Pixels(spec.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+                     Pixels(spec.width, dpi), Pixels(spec.height, dpi),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
         const HFONT font = spec.font == layout::FontRole::Caption  ? captionFont_
                            : spec.font == layout::FontRole::Sample ? sampleFont_
                                                                    : defaultFont_;
@@ -170,7 +182,9 @@ void Form1::Show(int showCommand) {
     SetFocus(scrollBars_.front());
 }
 
-bool Form1::TranslateDialogMessage(MSG& message) { return window_ && IsDialogMessageW(window_, &message); }
+bool Form1::TranslateDialogMessage(MSG& message) {
+    return window_ && IsDialogMessageW(window_, &message);
+}
 
 HWND Form1::Control(std::string_view name) const {
     for (std::size_t row = 0; row < layout::kForm1Controls.size(); ++row) {
@@ -189,14 +203,29 @@ void Form1::Scroll(HWND bar, int code, int thumbPosition) {
 
     int position = info.nPos;
     switch (code) {
-    case SB_LINELEFT: position -= layout::kScrollRange.smallStep; break;
-    case SB_LINERIGHT: position += layout::kScrollRange.smallStep; break;
-    case SB_PAGELEFT: position -= layout::kScrollRange.largeStep; break;
-    case SB_PAGERIGHT: position += layout::kScrollRange.largeStep; break;
-    case SB_LEFT: position = info.nMin; break;
-    case SB_RIGHT: position = info.nMax; break;
-    case SB_THUMBPOSITION: position = thumbPosition; break;
-    default: return; // SB_THUMBTRACK and SB_ENDSCROLL: nothing until the thumb is let go
+    case SB_LINELEFT:
+        position -= layout::kScrollRange.smallStep;
+        break;
+    case SB_LINERIGHT:
+        position += layout::kScrollRange.smallStep;
+        break;
+    case SB_PAGELEFT:
+        position -= layout::kScrollRange.largeStep;
+        break;
+    case SB_PAGERIGHT:
+        position += layout::kScrollRange.largeStep;
+        break;
+    case SB_LEFT:
+        position = info.nMin;
+        break;
+    case SB_RIGHT:
+        position = info.nMax;
+        break;
+    case SB_THUMBPOSITION:
+        position = thumbPosition;
+        break;
+    default:
+        return; // SB_THUMBTRACK and SB_ENDSCROLL: nothing until the thumb is let go
     }
     position = std::clamp(position, info.nMin, info.nMax);
     if (position == info.nPos)
@@ -206,7 +235,8 @@ void Form1::Scroll(HWND bar, int code, int thumbPosition) {
 }
 
 ChannelValue Form1::Value(ScrollBar bar) const {
-    return static_cast<ChannelValue>(GetScrollPos(scrollBars_[static_cast<std::size_t>(bar)], SB_CTL));
+    return static_cast<ChannelValue>(
+        GetScrollPos(scrollBars_[static_cast<std::size_t>(bar)], SB_CTL));
 }
 
 void Form1::SetSampleBackColour(ColourValue colour) {
@@ -230,7 +260,8 @@ void Form1::SetCaption(Readout readout, std::string_view text) {
 LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
     }
     auto* form = reinterpret_cast<Form1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!form || !form->window_)
@@ -249,7 +280,8 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             const auto dc = reinterpret_cast<HDC>(wParam);
             SetTextColor(dc, foreColour_.value_or(GetSysColor(COLOR_WINDOWTEXT)));
             SetBkColor(dc, backColour_.value_or(GetSysColor(COLOR_WINDOW)));
-            return reinterpret_cast<LRESULT>(backBrush_ ? backBrush_ : GetSysColorBrush(COLOR_WINDOW));
+            return reinterpret_cast<LRESULT>(backBrush_ ? backBrush_
+                                                        : GetSysColorBrush(COLOR_WINDOW));
         }
         break;
     case WM_ACTIVATE:
@@ -267,8 +299,9 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED: {
         PlaceControls(HIWORD(wParam));
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-        SetWindowPos(window_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+                     suggested->right - suggested->left, suggested->bottom - suggested->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
     case WM_DESTROY:

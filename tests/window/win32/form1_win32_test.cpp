@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -115,8 +117,9 @@ protected:
     };
     Paint SamplePaint() {
         const HDC dc = CreateCompatibleDC(nullptr);
-        const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
-            form->Handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(Control("Text1"))));
+        const auto brush = reinterpret_cast<HBRUSH>(
+            SendMessageW(form->Handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                         reinterpret_cast<LPARAM>(Control("Text1"))));
         LOGBRUSH fill{};
         GetObjectW(brush, sizeof fill, &fill);
         const Paint paint{GetBkColor(dc), GetTextColor(dc), fill.lbColor};
@@ -153,7 +156,8 @@ TEST_F(Form1Win32, ControlsStandWhereTheTablePutsThem) {
         wchar_t kind[16] = {};
         GetClassNameW(control, kind, 16);
         LOGFONTW font{};
-        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
+                   &font);
         switch (spec.kind) {
         case layout::ControlKind::CaptionLabel:
         case layout::ControlKind::Readout: {
@@ -195,8 +199,8 @@ TEST_F(Form1Win32, ControlsStandWhereTheTablePutsThem) {
 }
 
 TEST_F(Form1Win32, StartsWithStoredCaptionsSystemColoursAndFocusOnTheFirstBar) {
-    EXPECT_EQ(ReadoutTexts(), (std::vector<std::wstring>{L"255", L"255", L"255", L"0", L"0", L"0", L"FF",
-                                                         L"FF", L"FF", L"0", L"0", L"0"}));
+    EXPECT_EQ(ReadoutTexts(), (std::vector<std::wstring>{L"255", L"255", L"255", L"0", L"0", L"0",
+                                                         L"FF", L"FF", L"FF", L"0", L"0", L"0"}));
     const Paint paint = SamplePaint();
     EXPECT_EQ(paint.background, GetSysColor(COLOR_WINDOW));
     EXPECT_EQ(paint.text, GetSysColor(COLOR_WINDOWTEXT));
@@ -210,8 +214,8 @@ TEST_F(Form1Win32, GreenBackgroundArrowClickFromWhite) {
     EXPECT_EQ(paint.background, RGB(255, 254, 255));
     EXPECT_EQ(paint.brush, RGB(255, 254, 255));
     EXPECT_EQ(paint.text, GetSysColor(COLOR_WINDOWTEXT));
-    EXPECT_EQ(ReadoutTexts(), (std::vector<std::wstring>{L"255", L"254", L"255", L"0", L"0", L"0", L"FF",
-                                                         L"FE", L"FF", L"0", L"0", L"0"}));
+    EXPECT_EQ(ReadoutTexts(), (std::vector<std::wstring>{L"255", L"254", L"255", L"0", L"0", L"0",
+                                                         L"FF", L"FE", L"FF", L"0", L"0", L"0"}));
 }
 
 struct ActionCase {
@@ -223,7 +227,9 @@ struct ActionCase {
     UINT key;
 };
 
-void PrintTo(const ActionCase& row, std::ostream* out) { *out << row.name; }
+void PrintTo(const ActionCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class EachAction : public Form1Win32, public testing::WithParamInterface<ActionCase> {};
 
@@ -241,10 +247,18 @@ TEST_P(EachAction, StepsAndWritesTheReadoutsOnce) {
     SCROLLBARINFO info{sizeof info};
     GetScrollBarInfo(bar, OBJID_CLIENT, &info);
     switch (c.action) {
-    case ActionCase::LeftArrow: Click(bar, 4, area.bottom / 2); break;
-    case ActionCase::RightArrow: Click(bar, area.right - 4, area.bottom / 2); break;
-    case ActionCase::TrackLeft: Click(bar, info.xyThumbTop - 3, area.bottom / 2); break;
-    case ActionCase::TrackRight: Click(bar, info.xyThumbBottom + 3, area.bottom / 2); break;
+    case ActionCase::LeftArrow:
+        Click(bar, 4, area.bottom / 2);
+        break;
+    case ActionCase::RightArrow:
+        Click(bar, area.right - 4, area.bottom / 2);
+        break;
+    case ActionCase::TrackLeft:
+        Click(bar, info.xyThumbTop - 3, area.bottom / 2);
+        break;
+    case ActionCase::TrackRight:
+        Click(bar, info.xyThumbBottom + 3, area.bottom / 2);
+        break;
     case ActionCase::Key:
         SetFocus(bar);
         Key(c.key);
@@ -276,12 +290,15 @@ TEST_F(Form1Win32, ThumbTrackingWaitsForTheRelease) {
     const HWND bar = Control("HScroll4");
     SetTextCounter writes(Control("Label13"));
     for (const int position : {50, 120, 200}) {
-        SendMessageW(form->Handle(), WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, position), reinterpret_cast<LPARAM>(bar));
+        SendMessageW(form->Handle(), WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, position),
+                     reinterpret_cast<LPARAM>(bar));
         EXPECT_EQ(Text("Label13"), L"0");
     }
     EXPECT_EQ(writes.count, 0);
-    SendMessageW(form->Handle(), WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 200), reinterpret_cast<LPARAM>(bar));
-    SendMessageW(form->Handle(), WM_HSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), reinterpret_cast<LPARAM>(bar));
+    SendMessageW(form->Handle(), WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 200),
+                 reinterpret_cast<LPARAM>(bar));
+    SendMessageW(form->Handle(), WM_HSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0),
+                 reinterpret_cast<LPARAM>(bar));
     EXPECT_EQ(writes.count, 1);
     EXPECT_EQ(Position("HScroll4"), 200);
     EXPECT_EQ(Text("Label13"), L"200");
@@ -295,7 +312,8 @@ TEST_F(Form1Win32, DraggedThumbUpdatesOnceOnRelease) {
     SCROLLBARINFO info{sizeof info};
     GetScrollBarInfo(bar, OBJID_CLIENT, &info);
     const int thumb = info.xyThumbBottom - info.xyThumbTop;
-    const int travel = (info.rcScrollBar.right - info.rcScrollBar.left) - 2 * info.dxyLineButton - thumb;
+    const int travel =
+        (info.rcScrollBar.right - info.rcScrollBar.left) - 2 * info.dxyLineButton - thumb;
     const int y = (info.rcScrollBar.bottom - info.rcScrollBar.top) / 2;
     const int grab = info.xyThumbTop + thumb / 2;
     const int target = grab + (200 * travel + 127) / 255;
@@ -316,9 +334,10 @@ TEST_F(Form1Win32, TabVisitsBarsThenSampleAndWraps) {
         Key(VK_TAB);
         visited.push_back(GetFocus());
     }
-    EXPECT_EQ(visited, (std::vector<HWND>{Control("HScroll2"), Control("HScroll3"), Control("HScroll4"),
-                                          Control("HScroll5"), Control("HScroll6"), Control("Text1"),
-                                          Control("HScroll1")}));
+    EXPECT_EQ(visited,
+              (std::vector<HWND>{Control("HScroll2"), Control("HScroll3"), Control("HScroll4"),
+                                 Control("HScroll5"), Control("HScroll6"), Control("Text1"),
+                                 Control("HScroll1")}));
 }
 
 TEST_F(Form1Win32, GroupsRecolourOnlyTheirOwnSideAndTypingSurvives) {
@@ -357,6 +376,33 @@ TEST_F(Form1Win32, ResizingMovesNoControl) {
         MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT*>(&place), 2);
         EXPECT_TRUE(EqualRect(&place, &before[row])) << layout::kForm1Controls[row].name;
     }
+}
+
+TEST_F(Form1Win32, MovingToADoubleDensityScreenScalesPlacesAndFonts) {
+    RECT suggested{0, 0, 2 * 493, 2 * 440};
+    SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192),
+                 reinterpret_cast<LPARAM>(&suggested));
+    Pump();
+    for (const char* name : {"HScroll2", "Label21", "Text1"}) {
+        SCOPED_TRACE(name);
+        const layout::ControlSpec& spec =
+            *std::find_if(layout::kForm1Controls.begin(), layout::kForm1Controls.end(),
+                          [name](const layout::ControlSpec& row) { return row.name == name; });
+        RECT place;
+        GetWindowRect(Control(name), &place);
+        MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT*>(&place), 2);
+        EXPECT_EQ(place.left, 2 * spec.left / 15);
+        EXPECT_EQ(place.top, 2 * spec.top / 15);
+        EXPECT_EQ(place.right - place.left, 2 * spec.width / 15);
+        EXPECT_EQ(place.bottom - place.top, 2 * spec.height / 15);
+    }
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control("Text1"), WM_GETFONT, 0, 0)),
+               sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, -32);
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control("Label1"), WM_GETFONT, 0, 0)),
+               sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, -24);
 }
 
 } // namespace
