@@ -18,6 +18,9 @@ void SetUpApplication() {
         version::kProductName.data(), static_cast<qsizetype>(version::kProductName.size())));
     QApplication::setApplicationVersion(QString::fromUtf8(
         version::kProductVersion.data(), static_cast<qsizetype>(version::kProductVersion.size())));
+    // Lets the desktop match the window to its desktop entry and icon.
+    QApplication::setDesktopFileName(
+        QString::fromUtf8(version::kAppId.data(), static_cast<qsizetype>(version::kAppId.size())));
     QApplication::setWindowIcon(ProgramIcon());
 }
 

@@ -9,3 +9,12 @@ set(TINTBOX_INTERNAL_NAME "Tintbox")
 set(TINTBOX_ORIGINAL_FILENAME "Tintbox.exe")
 set(TINTBOX_LANGUAGE_ID 0x0411) # Japanese
 set(TINTBOX_CODE_PAGE 1200)     # Unicode
+
+# How the Linux desktop knows the program: its reverse-DNS id names the desktop
+# entry, the AppStream metadata and the icons.
+set(TINTBOX_APP_ID "org.tintbox.Tintbox")
+set(TINTBOX_EXECUTABLE "tintbox")
+set(TINTBOX_RELEASE_DATE "2026-12-13")
+# Where the AppStream metadata points for the project and its screenshot.
+set(TINTBOX_HOMEPAGE "https://tintbox.org")
+set(TINTBOX_SCREENSHOT_URL "${TINTBOX_HOMEPAGE}/screenshot.png")

@@ -8,6 +8,7 @@ TINTBOX_PACKAGES=(
     fonts-ipafont-gothic
     libgtest-dev googletest
     xvfb xauth python3 python3-xlib
+    desktop-file-utils appstream dpkg-dev file
 )
 
 # The Windows build and its tests under Wine.

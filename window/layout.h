@@ -107,6 +107,39 @@ inline constexpr std::array<ControlSpec, 30> kForm1Controls = [] {
     }};
 }();
 
+// What assistive technology says for each control that takes the focus, and
+// for each readout which value it shows; the captions beside them say the
+// same to the eye.
+struct SpokenText {
+    std::string_view control;
+    std::string_view text;
+};
+
+inline constexpr std::array<SpokenText, 7> kAccessibleNames{{
+    {"HScroll1", "背景 赤"},
+    {"HScroll2", "背景 緑"},
+    {"HScroll3", "背景 青"},
+    {"HScroll4", "文字 赤"},
+    {"HScroll5", "文字 緑"},
+    {"HScroll6", "文字 青"},
+    {"Text1", "文字見本"},
+}};
+
+inline constexpr std::array<SpokenText, 12> kReadoutDescriptions{{
+    {"Label10", "背景 赤 10進"},
+    {"Label11", "背景 緑 10進"},
+    {"Label12", "背景 青 10進"},
+    {"Label13", "文字 赤 10進"},
+    {"Label14", "文字 緑 10進"},
+    {"Label15", "文字 青 10進"},
+    {"Label16", "背景 赤 16進"},
+    {"Label17", "背景 緑 16進"},
+    {"Label18", "背景 青 16進"},
+    {"Label19", "文字 赤 16進"},
+    {"Label20", "文字 緑 16進"},
+    {"Label21", "文字 青 16進"},
+}};
+
 // Row numbers of kForm1Controls in tab order, first to last.
 inline constexpr std::array<std::size_t, kForm1Controls.size()> kTabOrder = [] {
     std::array<std::size_t, kForm1Controls.size()> order{};

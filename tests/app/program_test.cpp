@@ -17,6 +17,7 @@ private slots:
     void applicationCarriesTheVersionBlockNames() {
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Tintbox"));
         QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.00"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.tintbox.Tintbox"));
         QCOMPARE(tintbox::version::kComments, std::string_view("色作成ツール"));
         QCOMPARE(tintbox::version::kFixed, (std::array<int, 4>{1, 0, 0, 0}));
     }

@@ -5,6 +5,7 @@
 #include "form1.h"
 #include "layout.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -410,6 +411,55 @@ private slots:
         form->resize(200, 100);
         for (int i = 0; i < controls.size(); ++i)
             QCOMPARE(controls[i]->geometry(), before[i]);
+    }
+
+    void focusedScrollBarIsMarkedInPlace() {
+        QScrollBar* bar = Bar("HScroll1");
+        QVERIFY(bar->hasFocus());
+        const QImage focused = bar->grab().toImage();
+        const QRect place = bar->geometry();
+        Press(Qt::Key_Tab);
+        QVERIFY(!bar->hasFocus());
+        QVERIFY(bar->grab().toImage() != focused);
+        QCOMPARE(bar->geometry(), place);
+    }
+
+    void focusableControlsHaveSpokenNames_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("HScroll1") << "HScroll1"
+                                  << "背景 赤";
+        QTest::newRow("HScroll2") << "HScroll2"
+                                  << "背景 緑";
+        QTest::newRow("HScroll3") << "HScroll3"
+                                  << "背景 青";
+        QTest::newRow("HScroll4") << "HScroll4"
+                                  << "文字 赤";
+        QTest::newRow("HScroll5") << "HScroll5"
+                                  << "文字 緑";
+        QTest::newRow("HScroll6") << "HScroll6"
+                                  << "文字 青";
+        QTest::newRow("Text1") << "Text1"
+                               << "文字見本";
+    }
+    void focusableControlsHaveSpokenNames() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(form->findChild<QWidget*>(control));
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+
+    // The offscreen platform has no accessibility bridge to push events
+    // through, so this reads what a screen reader asks for after a change.
+    void readoutsAndBarsTellTheirCurrentValues() {
+        Perform(Bar("HScroll2"), UserAction::LeftArrow);
+        QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(Label("Label11"));
+        QCOMPARE(readout->text(QAccessible::Name), QStringLiteral("254"));
+        QCOMPARE(readout->text(QAccessible::Description), QStringLiteral("背景 緑 10進"));
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Bar("HScroll2"));
+        QCOMPARE(bar->valueInterface()->currentValue().toInt(), 254);
     }
 
     void fontsAreFixedPitchAndCoverEveryText() {

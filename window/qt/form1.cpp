@@ -6,8 +6,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
 
 #include <cstddef>
 #include <limits>
@@ -64,6 +66,22 @@ protected:
             }
         }
         QScrollBar::keyPressEvent(event);
+    }
+
+    // Qt's styles draw no focus on a scroll bar; a focus frame inside its
+    // own rectangle shows where the keys go without moving anything.
+    void paintEvent(QPaintEvent* event) override {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.backgroundColor = palette().color(QPalette::Window);
+        // Some styles draw focus only after a key has moved it; a bar with
+        // the focus is marked however the focus came.
+        option.state |= QStyle::State_KeyboardFocusChange;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
 };
 
@@ -154,6 +172,12 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     }
     for (std::size_t i = 0; i < readouts_.size(); ++i)
         readouts_[i] = findChild<QLabel*>(FromUtf8(ControlName(static_cast<Readout>(i))));
+
+    for (const layout::SpokenText& spoken : layout::kAccessibleNames)
+        findChild<QWidget*>(FromUtf8(spoken.control))->setAccessibleName(FromUtf8(spoken.text));
+    for (const layout::SpokenText& spoken : layout::kReadoutDescriptions)
+        findChild<QWidget*>(FromUtf8(spoken.control))
+            ->setAccessibleDescription(FromUtf8(spoken.text));
 
     scrollBars_.front()->setFocus();
 }
