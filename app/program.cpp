@@ -3,13 +3,20 @@
 #include "version.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 
 namespace tintbox::qt {
 
+// The art is XPM, which is C: compiled in, it is read without Qt's image
+// plugins, whose loading would cost more at start-up than the whole icon.
+#include "icon-16.xpm"
+#include "icon-32.xpm"
+
 QIcon ProgramIcon() {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/tintbox/icon-32.xpm"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/tintbox/icon-16.xpm"), QSize(16, 16));
+    icon.addPixmap(QPixmap::fromImage(QImage(tintbox_32_xpm)));
+    icon.addPixmap(QPixmap::fromImage(QImage(tintbox_16_xpm)));
     return icon;
 }
 

@@ -6,7 +6,7 @@ TINTBOX_PACKAGES=(
     cmake ninja-build g++
     qt6-base-dev qt6-qpa-plugins
     fonts-ipafont-gothic
-    libgtest-dev googletest
+    libgtest-dev googletest libbenchmark-dev
     xvfb xauth python3 python3-xlib
     desktop-file-utils appstream dpkg-dev file
 )

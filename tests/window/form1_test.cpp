@@ -96,6 +96,13 @@ class Form1Test : public QObject {
     QLabel* Label(const char* name) const { return form->findChild<QLabel*>(QLatin1String(name)); }
     QLineEdit* Sample() const { return form->findChild<QLineEdit*>(QStringLiteral("Text1")); }
 
+    // The background the sample box is painted with, read from its pixels
+    // clear of the text and the border.
+    QColor SampleBackground() const {
+        const QImage image = Sample()->grab().toImage();
+        return image.pixelColor(image.width() - 4, image.height() - 4);
+    }
+
     QStringList ReadoutTexts() const {
         QStringList texts;
         for (int n = 10; n <= 21; ++n)
@@ -223,7 +230,13 @@ private slots:
             QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
             QCOMPARE(edit->font().pointSize(), 12);
             QCOMPARE(edit->font().family(), qt::JapaneseGothicFamily());
-            QVERIFY(edit->hasFrame());
+            // The same sunken border as the readouts': its left edge is the
+            // colour of a readout's left edge, and differs from the inside.
+            const QImage box = edit->grab().toImage();
+            const QImage readout = Label("Label10")->grab().toImage();
+            QCOMPARE(box.pixelColor(0, box.height() / 2),
+                     readout.pixelColor(0, readout.height() / 2));
+            QVERIFY(box.pixelColor(0, box.height() / 2) != SampleBackground());
             QVERIFY(!edit->isReadOnly());
             break;
         }
@@ -245,7 +258,7 @@ private slots:
         QCOMPARE(ReadoutTexts(), QStringList({"255", "255", "255", "0", "0", "0", "FF", "FF", "FF",
                                               "0", "0", "0"}));
         const QLineEdit plain;
-        QCOMPARE(Sample()->palette().color(QPalette::Base), plain.palette().color(QPalette::Base));
+        QCOMPARE(SampleBackground(), plain.palette().color(QPalette::Base));
         QCOMPARE(Sample()->palette().color(QPalette::Text), plain.palette().color(QPalette::Text));
         QCOMPARE(QApplication::focusWidget(), Bar("HScroll1"));
     }
@@ -254,7 +267,7 @@ private slots:
         const QColor text = Sample()->palette().color(QPalette::Text);
         Perform(Bar("HScroll2"), UserAction::LeftArrow);
         QCOMPARE(Bar("HScroll2")->value(), 254);
-        QCOMPARE(Sample()->palette().color(QPalette::Base), QColor(255, 254, 255));
+        QCOMPARE(SampleBackground(), QColor(255, 254, 255));
         QCOMPARE(Sample()->palette().color(QPalette::Text), text);
         QCOMPARE(ReadoutTexts(), QStringList({"255", "254", "255", "0", "0", "0", "FF", "FE", "FF",
                                               "0", "0", "0"}));
@@ -347,16 +360,16 @@ private slots:
     }
 
     void groupsRecolourOnlyTheirOwnSide() {
-        const QColor base = Sample()->palette().color(QPalette::Base);
+        const QColor base = SampleBackground();
         const QColor text = Sample()->palette().color(QPalette::Text);
         StepTo(Bar("HScroll5"), 10);
-        QCOMPARE(Sample()->palette().color(QPalette::Base), base);
+        QCOMPARE(SampleBackground(), base);
         QCOMPARE(Sample()->palette().color(QPalette::Text), QColor(0, 10, 0));
         QCOMPARE(Label("Label14")->text(), QStringLiteral("10"));
         QCOMPARE(Label("Label20")->text(), QStringLiteral("A"));
 
         StepTo(Bar("HScroll3"), 250);
-        QCOMPARE(Sample()->palette().color(QPalette::Base), QColor(255, 255, 250));
+        QCOMPARE(SampleBackground(), QColor(255, 255, 250));
         QCOMPARE(Sample()->palette().color(QPalette::Text), QColor(0, 10, 0));
         QVERIFY(text != QColor(0, 10, 0));
     }
@@ -387,7 +400,7 @@ private slots:
         StepTo(Bar("HScroll1"), 250);
         StepTo(Bar("HScroll6"), 3);
         QCOMPARE(sample->text(), typed);
-        QCOMPARE(sample->palette().color(QPalette::Base), QColor(250, 255, 255));
+        QCOMPARE(SampleBackground(), QColor(250, 255, 255));
         QCOMPARE(sample->palette().color(QPalette::Text), QColor(0, 0, 3));
     }
 

@@ -10,12 +10,15 @@ namespace {
 QString FindJapaneseGothic() {
     const QString named = QString::fromUtf8(layout::kJapaneseGothic.data(),
                                             static_cast<qsizetype>(layout::kJapaneseGothic.size()));
+    // Looked up in the list of installed families rather than with
+    // hasFamily(), which asks fontconfig to resolve each missing name as an
+    // alias: that costs more than the rest of the window's start-up.
+    const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
     for (const QString& family : {named, QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"),
                                   QStringLiteral("Noto Sans Mono CJK JP")}) {
-        if (QFontDatabase::hasFamily(family))
+        if (japanese.contains(family, Qt::CaseInsensitive))
             return family;
     }
-    const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
     for (const QString& family : japanese) {
         if (QFontDatabase::isFixedPitch(family))
             return family;
@@ -33,6 +36,7 @@ QString JapaneseGothicFamily() {
 QFont MakeFont(const layout::FontSpec& spec) {
     QFont font(JapaneseGothicFamily(), spec.points, spec.weight);
     font.setStyleHint(QFont::TypeWriter);
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 

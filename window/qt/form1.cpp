@@ -3,14 +3,18 @@
 #include "fonts.h"
 #include "layout.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
-#include <QStyleOptionFocusRect>
+#include <QStyleFactory>
+#include <qdrawutil.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 
@@ -27,17 +31,30 @@ QColor FromColourValue(ColourValue colour) {
 }
 
 // Some styles jump the thumb to a clicked point in the track. A click in the
-// track must step by one, like an arrow, so those hints are switched off.
+// track must step by one, like an arrow, so for those styles the scroll bars
+// get this proxy, which switches the jump off. (A middle click may still
+// jump: it notifies once, on release, like a drag.)
 class StepStyle final : public QProxyStyle {
 public:
+    using QProxyStyle::QProxyStyle;
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
-        if (hint == SH_ScrollBar_LeftClickAbsolutePosition ||
-            hint == SH_ScrollBar_MiddleClickAbsolutePosition)
+        if (hint == SH_ScrollBar_LeftClickAbsolutePosition)
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+// The style a channel scroll bar needs: the window's own unless it jumps.
+QStyle* ScrollBarStyle(QWidget* window) {
+    QStyle* style = window->style();
+    if (!style->styleHint(QStyle::SH_ScrollBar_LeftClickAbsolutePosition))
+        return style;
+    auto* proxy = new StepStyle(QStyleFactory::create(style->name()));
+    proxy->setParent(window);
+    return proxy;
+}
 
 // A channel scroll bar. Qt's horizontal bars step Page Up upwards in value and
 // ignore Page Down's reading; these keys follow the bar as it reads, left to
@@ -68,24 +85,71 @@ protected:
         QScrollBar::keyPressEvent(event);
     }
 
-    // Qt's styles draw no focus on a scroll bar; a focus frame inside its
-    // own rectangle shows where the keys go without moving anything.
+    // Qt's styles draw no focus on a scroll bar. A one-pixel frame in the
+    // highlight colour, inside the bar's own rectangle, shows where the keys
+    // go without moving anything; it is a plain rectangle because the
+    // style's antialiased focus frame cost more than the rest of the bar.
     void paintEvent(QPaintEvent* event) override {
         QScrollBar::paintEvent(event);
         if (!hasFocus())
             return;
         QPainter painter(this);
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.backgroundColor = palette().color(QPalette::Window);
-        // Some styles draw focus only after a key has moved it; a bar with
-        // the focus is marked however the focus came.
-        option.state |= QStyle::State_KeyboardFocusChange;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 };
 
 } // namespace
+
+// The sample box: a line edit that paints its own background and border.
+//
+// The border is the same one-pixel sunken panel as the readouts' (the layout
+// asks for one kind of border on both), in place of the style's rounded
+// frame. The background is filled here in bands, and the style's own fill is
+// made a no-op with a transparent base: Qt's raster engine hands a fill of
+// more than 96 lines to a thread pool, and waking those threads cost more
+// than everything else one step of a scroll bar repaints.
+class SampleBox final : public QLineEdit {
+public:
+    explicit SampleBox(QWidget* parent) : QLineEdit(parent) {
+        setFrame(false);
+        setTextMargins(kBorder, kBorder, kBorder, kBorder);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        QPalette transparentBase = palette();
+        transparentBase.setColor(QPalette::Base, Qt::transparent);
+        setPalette(transparentBase);
+    }
+
+    // The system's window background until set.
+    QColor Background() const {
+        return background_.isValid() ? background_
+                                     : QApplication::palette(this).color(QPalette::Base);
+    }
+
+    void SetBackground(const QColor& colour) {
+        background_ = colour;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        {
+            QPainter painter(this);
+            const QColor background = Background();
+            const QRect area = event->rect();
+            for (int top = area.top(); top <= area.bottom(); top += kBand)
+                painter.fillRect(area.left(), top, area.width(),
+                                 std::min(kBand, area.bottom() + 1 - top), background);
+            qDrawShadePanel(&painter, rect(), QApplication::palette(this), true, kBorder);
+        }
+        QLineEdit::paintEvent(event);
+    }
+
+private:
+    static constexpr int kBorder = 1;
+    static constexpr int kBand = 64; // lines per fill, below the threaded size
+    QColor background_;
+};
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     setObjectName(FromUtf8(layout::kForm1.caption));
@@ -93,8 +157,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     resize(layout::TwipsToPixels(layout::kForm1.clientWidth),
            layout::TwipsToPixels(layout::kForm1.clientHeight));
 
-    auto* stepStyle = new StepStyle;
-    stepStyle->setParent(this);
+    QStyle* scrollBarStyle = ScrollBarStyle(this);
     const QFont captionFont = MakeFont(layout::kCaptionFont);
     const QFont sampleFont = MakeFont(layout::kSampleFont);
 
@@ -120,7 +183,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
         }
         case layout::ControlKind::ScrollBar: {
             auto* bar = new ChannelScrollBar(Qt::Horizontal, this);
-            bar->setStyle(stepStyle);
+            if (scrollBarStyle != style())
+                bar->setStyle(scrollBarStyle);
             bar->setRange(layout::kScrollRange.minimum, layout::kScrollRange.maximum);
             bar->setSingleStep(layout::kScrollRange.smallStep);
             bar->setPageStep(layout::kScrollRange.largeStep);
@@ -132,8 +196,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
             break;
         }
         case layout::ControlKind::SampleBox: {
-            auto* edit = new QLineEdit(FromUtf8(spec.text), this);
+            // The font goes on before the text: a line edit lays its text out
+            // at once, and laying Japanese out in the default font first
+            // would send Qt looking through fallback fonts for nothing.
+            auto* edit = new SampleBox(this);
+            edit->setFont(sampleFont);
             edit->setMaxLength(std::numeric_limits<int>::max());
+            edit->setText(FromUtf8(spec.text));
             edit->setCursorPosition(0);
             // The text sits at the top of the tall box, as in a Windows edit control.
             edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -145,8 +214,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
         widget->setObjectName(FromUtf8(spec.name));
         if (spec.font == layout::FontRole::Caption)
             widget->setFont(captionFont);
-        else if (spec.font == layout::FontRole::Sample)
-            widget->setFont(sampleFont);
         widget->setGeometry(layout::TwipsToPixels(spec.left), layout::TwipsToPixels(spec.top),
                             layout::TwipsToPixels(spec.width), layout::TwipsToPixels(spec.height));
     }
@@ -187,9 +254,7 @@ ChannelValue Form1::Value(ScrollBar bar) const {
 }
 
 void Form1::SetSampleBackColour(ColourValue colour) {
-    QPalette palette = sample_->palette();
-    palette.setColor(QPalette::Base, FromColourValue(colour));
-    sample_->setPalette(palette);
+    sample_->SetBackground(FromColourValue(colour));
 }
 
 void Form1::SetSampleForeColour(ColourValue colour) {

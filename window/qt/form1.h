@@ -15,10 +15,11 @@
 #include <array>
 
 class QLabel;
-class QLineEdit;
 class QScrollBar;
 
 namespace tintbox::qt {
+
+class SampleBox;
 
 class Form1 final : public QWidget, public MixerView {
 public:
@@ -32,7 +33,7 @@ public:
 private:
     std::array<QScrollBar*, 6> scrollBars_{};
     std::array<QLabel*, 12> readouts_{};
-    QLineEdit* sample_ = nullptr;
+    SampleBox* sample_ = nullptr;
 };
 
 } // namespace tintbox::qt

@@ -1,0 +1,84 @@
+// The cost of one user step through the real Form1 against the toolkit's
+// floor: arrow clicks on HScroll2, each followed by the repaint it causes,
+// against the same clicks on a bare QScrollBar of the same size with no
+// handler. Rounds of the two alternate; prints one table row.
+//
+// usage: event_cost [STEPS]
+
+#include "form1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QPoint ArrowCentre(QScrollBar* bar, QStyle::SubControl arrow) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Horizontal;
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar).center();
+}
+
+// Nanoseconds for steps clicks, alternating left and right so the value
+// moves every time, each followed by the repaint it asked for.
+qint64 Clicks(QScrollBar* bar, int steps) {
+    const QPoint left = ArrowCentre(bar, QStyle::SC_ScrollBarSubLine);
+    const QPoint right = ArrowCentre(bar, QStyle::SC_ScrollBarAddLine);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < steps; ++i) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, i % 2 == 0 ? left : right);
+        QCoreApplication::processEvents();
+    }
+    return timer.nsecsElapsed();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const int steps = argc > 1 ? std::atoi(argv[1]) : 10000;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    char programName[] = "event_cost";
+    char* qtArguments[] = {programName, nullptr};
+    int qtArgumentCount = 1;
+    QApplication application(qtArgumentCount, qtArguments);
+
+    tintbox::qt::Form1 form;
+    form.show();
+    QScrollBar* mixer = form.findChild<QScrollBar*>(QStringLiteral("HScroll2"));
+
+    QWidget plain;
+    plain.resize(form.size());
+    QScrollBar bare(Qt::Horizontal, &plain);
+    bare.setGeometry(mixer->geometry());
+    bare.setRange(0, 255);
+    bare.setPageStep(1);
+    bare.setValue(255);
+    plain.show();
+    if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowExposed(&plain))
+        return 1;
+
+    constexpr int kRounds = 10;
+    qint64 mixerTime = 0;
+    qint64 bareTime = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        mixerTime += Clicks(mixer, steps / kRounds);
+        bareTime += Clicks(&bare, steps / kRounds);
+    }
+    const double perMixer = double(mixerTime) / steps / 1000.0;
+    const double perBare = double(bareTime) / steps / 1000.0;
+    std::printf("event cost per step|%.1f us|%.1f us|%.2f\n", perMixer, perBare,
+                perMixer / perBare);
+    return 0;
+}

@@ -1,0 +1,62 @@
+// The mixer logic on its own: one handler call over a view that does
+// nothing, and the text forms of a channel value.
+
+#include "mixer.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class SilentView final : public tintbox::MixerView {
+public:
+    tintbox::ChannelValue Value(tintbox::ScrollBar bar) const override {
+        return static_cast<tintbox::ChannelValue>(static_cast<int>(bar) * 40);
+    }
+    void SetSampleBackColour(tintbox::ColourValue colour) override {
+        benchmark::DoNotOptimize(colour);
+    }
+    void SetSampleForeColour(tintbox::ColourValue colour) override {
+        benchmark::DoNotOptimize(colour);
+    }
+    void SetCaption(tintbox::Readout, std::string_view text) override {
+        benchmark::DoNotOptimize(text.data());
+    }
+};
+
+void HandlerCall(benchmark::State& state) {
+    SilentView view;
+    for (auto _ : state)
+        tintbox::HScroll2_Change(view);
+}
+BENCHMARK(HandlerCall);
+
+void DecimalText(benchmark::State& state) {
+    tintbox::ChannelValue value = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tintbox::DecimalText(value));
+        value = static_cast<tintbox::ChannelValue>((value + 1) & 0xFF);
+    }
+}
+BENCHMARK(DecimalText);
+
+void HexText(benchmark::State& state) {
+    tintbox::ChannelValue value = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tintbox::HexText(value));
+        value = static_cast<tintbox::ChannelValue>((value + 1) & 0xFF);
+    }
+}
+BENCHMARK(HexText);
+
+void ComposeColour(benchmark::State& state) {
+    tintbox::ChannelValue value = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tintbox::ComposeColour(value, 52, 86));
+        value = static_cast<tintbox::ChannelValue>((value + 1) & 0xFF);
+    }
+}
+BENCHMARK(ComposeColour);
+
+} // namespace
+
+BENCHMARK_MAIN();
