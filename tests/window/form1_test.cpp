@@ -8,10 +8,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -412,6 +414,71 @@ private slots:
         Press(Qt::Key_End);
         Press(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(sample->text().size(), 16 + longText.size());
+    }
+
+    void pastedLineBreaksBecomeSpaces_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("LF") << "a\nb"
+                            << "a b";
+        QTest::newRow("CR LF is one break") << "a\r\nb"
+                                            << "a b";
+        QTest::newRow("CR") << "a\rb"
+                            << "a b";
+        QTest::newRow("blank line keeps both breaks") << "a\n\nb"
+                                                      << "a  b";
+        QTest::newRow("trailing break") << "行\n"
+                                        << "行 ";
+        QTest::newRow("Unicode separators")
+            << QStringLiteral("a\u2028b\u2029c\u0085d") << "a b c d";
+        QTest::newRow("vertical tab and form feed") << "a\vb\fc"
+                                                    << "a b c";
+        QTest::newRow("tab stays") << "a\tb"
+                                   << "a\tb";
+    }
+    void pastedLineBreaksBecomeSpaces() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        QLineEdit* sample = Sample();
+        QTest::mouseClick(sample, Qt::LeftButton, {}, sample->rect().center());
+        Press(Qt::Key_A, Qt::ControlModifier);
+        QApplication::clipboard()->setText(pasted);
+        Press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(sample->text(), kept);
+        QCOMPARE(sample->cursorPosition(), kept.size());
+    }
+
+    void pasteOfAMillionCharactersIsKeptWhole() {
+        QString huge(1000000, QChar(u'字'));
+        huge[0] = QLatin1Char('<');
+        huge[huge.size() - 1] = QLatin1Char('>');
+        QApplication::clipboard()->setText(huge);
+        QLineEdit* sample = Sample();
+        QTest::mouseClick(sample, Qt::LeftButton, {}, sample->rect().center());
+        Press(Qt::Key_A, Qt::ControlModifier);
+        QElapsedTimer timer;
+        timer.start();
+        Press(Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        qInfo("pasting 1,000,000 characters took %lld ms", timer.elapsed());
+        QCOMPARE(sample->text(), huge);
+
+        // Still answering: a step recolours the box and the text is untouched.
+        Perform(Bar("HScroll2"), UserAction::LeftArrow);
+        QCOMPARE(SampleBackground(), QColor(255, 254, 255));
+        QCOMPARE(sample->text().size(), huge.size());
+    }
+
+    void invalidUtf8OnTheClipboardPastesReplacementCharacters() {
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("text/plain"), QByteArray("ok\xff\xfe\xc3(", 6));
+        QApplication::clipboard()->setMimeData(data);
+        QLineEdit* sample = Sample();
+        QTest::mouseClick(sample, Qt::LeftButton, {}, sample->rect().center());
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Press(Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(sample->text().startsWith(QStringLiteral("ok")));
+        QVERIFY(sample->text().contains(QChar::ReplacementCharacter));
     }
 
     void resizingMovesNoControl() {

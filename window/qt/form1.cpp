@@ -12,6 +12,7 @@
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QValidator>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -99,6 +100,36 @@ protected:
     }
 };
 
+// Keeps the sample text on one line, however it arrives: typed, pasted,
+// dropped or pasted with the middle button. Each line break (CR LF, CR, LF,
+// vertical tab, form feed, next line, line and paragraph separators) becomes
+// one space, so pasted lines stay apart and nothing pasted is lost.
+class OneLine final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& cursor) const override {
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const char16_t c = input[i].unicode();
+            const bool crlf = c == u'\r' && i + 1 < input.size() && input[i + 1] == u'\n';
+            if (crlf && i + 1 < cursor)
+                --cursor; // two characters before the cursor become one
+            if (crlf)
+                ++i;
+            input[kept++] = IsLineBreak(c) ? QChar(u' ') : input[i];
+        }
+        input.truncate(kept);
+        return Acceptable;
+    }
+
+private:
+    static bool IsLineBreak(char16_t c) {
+        return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == u'\u0085' ||
+               c == u'\u2028' || c == u'\u2029';
+    }
+};
+
 } // namespace
 
 // The sample box: a line edit that paints its own background and border.
@@ -118,6 +149,7 @@ public:
         QPalette transparentBase = palette();
         transparentBase.setColor(QPalette::Base, Qt::transparent);
         setPalette(transparentBase);
+        setValidator(new OneLine(this));
     }
 
     // The system's window background until set.

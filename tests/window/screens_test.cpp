@@ -1,0 +1,61 @@
+// Form1 at the scale factor this test runs under (QT_SCALE_FACTOR, set per
+// test in CMake): places, sizes and fonts scale in proportion.
+
+#include "form1.h"
+#include "layout.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cmath>
+
+class ScreensTest : public QObject {
+    Q_OBJECT
+
+    static double Scale() {
+        return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    }
+
+private slots:
+    void layoutScalesInProportion() {
+        tintbox::qt::Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const double scale = Scale();
+        QCOMPARE(form.devicePixelRatio(), scale);
+
+        const auto devicePixels = [scale](int logical) { return logical * scale; };
+        const auto expected = [scale](int twips) { return twips * scale / 15.0; };
+        QVERIFY(std::abs(devicePixels(form.width()) -
+                         expected(tintbox::layout::kForm1.clientWidth)) <= 1);
+        QVERIFY(std::abs(devicePixels(form.height()) -
+                         expected(tintbox::layout::kForm1.clientHeight)) <= 1);
+        for (const tintbox::layout::ControlSpec& spec : tintbox::layout::kForm1Controls) {
+            const QWidget* control = form.findChild<QWidget*>(
+                QString::fromUtf8(spec.name.data(), qsizetype(spec.name.size())));
+            const QRect place = control->geometry();
+            QVERIFY2(std::abs(devicePixels(place.x()) - expected(spec.left)) <= 1 &&
+                         std::abs(devicePixels(place.y()) - expected(spec.top)) <= 1 &&
+                         std::abs(devicePixels(place.width()) - expected(spec.width)) <= 1 &&
+                         std::abs(devicePixels(place.height()) - expected(spec.height)) <= 1,
+                     spec.name.data());
+        }
+        if (scale == 2.0)
+            QCOMPARE(form.grab().size(), QSize(970, 826));
+
+        // 9 and 12 points are 12 and 16 pixels at 96 dots per inch, times the scale.
+        const QFontInfo caption(form.findChild<QLabel*>(QStringLiteral("Label1"))->font());
+        const QFontInfo sample(form.findChild<QLineEdit*>(QStringLiteral("Text1"))->font());
+        QVERIFY(std::abs(caption.pixelSize() * scale - 12 * scale) <= 1);
+        QVERIFY(std::abs(sample.pixelSize() * scale - 16 * scale) <= 1);
+        const QImage rendered =
+            form.findChild<QLineEdit*>(QStringLiteral("Text1"))->grab().toImage();
+        QCOMPARE(rendered.size(), QSize(qRound(409 * scale), qRound(185 * scale)));
+    }
+};
+
+QTEST_MAIN(ScreensTest)
+#include "screens_test.moc"

@@ -1,0 +1,354 @@
+#include "user_session.h"
+
+#include "colour.h"
+#include "form1.h"
+#include "layout.h"
+#include "mixer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <array>
+#include <memory>
+#include <random>
+
+namespace tintbox::qt {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What the sample box makes of inserted text: one line, each break a space.
+QString OnOneLine(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (const char16_t lineBreak : {u'\n', u'\r', u'\v', u'\f', u'\u0085', u'\u2028', u'\u2029'})
+        text.replace(QChar(lineBreak), QChar(u' '));
+    return text;
+}
+
+// Characters a person types, one key or one input-method commit each.
+const QStringList kTyped{
+    QStringLiteral("a"),  QStringLiteral("Z"),  QStringLiteral("7"),   QStringLiteral(" "),
+    QStringLiteral("あ"), QStringLiteral("漢"), QStringLiteral("é"),   QStringLiteral("e\u0301"),
+    QStringLiteral("😀"),  QStringLiteral("ש"),  QStringLiteral("ﾃｽﾄ"), QStringLiteral("(^^;)"),
+};
+
+// Clipboard contents a person pastes: long, multi-line, combining marks,
+// emoji, right-to-left text, a NUL, nothing at all.
+QStringList PasteTexts() {
+    return {
+        QString(5000, QLatin1Char('x')) + QStringLiteral("終"),
+        QStringLiteral("一行目\n二行目\r\n三行目\r四行目\u2028五\u2029六\v七\f八\u0085九\n"),
+        QStringLiteral("e\u0301 a\u0308 \u0915\u094D\u0937 \u0301\u0301"),
+        QStringLiteral("😀👍🏽👨‍👩‍👧🇯🇵"),
+        QStringLiteral("שלום עולם مرحبا abc"),
+        QString(QStringLiteral("a\0b\0")),
+        QStringLiteral("\ttab\t"),
+        QString(),
+    };
+}
+
+QPoint SubControlCentre(QScrollBar* bar, QStyle::SubControl control) {
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Horizontal;
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar).center();
+}
+
+QColor ColourOf(ColourValue colour) {
+    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+class Session {
+public:
+    explicit Session(std::uint64_t seed) : seed_(seed), random_(seed) {}
+
+    SessionResult Run(std::uint64_t actions) {
+        SessionResult result;
+        Open();
+        for (result.actions = 1; result.actions <= actions; ++result.actions) {
+            if (!form_)
+                Open();
+            const std::array<int, 6> before = Values();
+            const QString action = Act();
+            if (!form_)
+                continue; // closed: the next action opens a fresh window
+            const std::array<int, 6> after = Values();
+            for (std::size_t i = 0; i < after.size(); ++i) {
+                if (after[i] != before[i])
+                    groupChanged_[static_cast<std::size_t>(kChannelBindings[i].group)] = true;
+            }
+            const QString failure = Check();
+            if (!failure.isEmpty()) {
+                result.failure = QStringLiteral("seed %1, action %2 (%3): %4")
+                                     .arg(seed_)
+                                     .arg(result.actions)
+                                     .arg(action, failure)
+                                     .toStdString();
+                return result;
+            }
+        }
+        result.actions = actions;
+        return result;
+    }
+
+private:
+    int Uniform(int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random_);
+    }
+
+    QScrollBar* Bar(std::size_t i) const {
+        return form_->findChild<QScrollBar*>(FromUtf8(ControlName(static_cast<ScrollBar>(i))));
+    }
+    QLabel* Readout(Readout readout) const {
+        return form_->findChild<QLabel*>(FromUtf8(ControlName(readout)));
+    }
+    QLineEdit* Sample() const { return form_->findChild<QLineEdit*>(QStringLiteral("Text1")); }
+    QScrollBar* AnyBar() { return Bar(static_cast<std::size_t>(Uniform(0, 5))); }
+
+    std::array<int, 6> Values() const {
+        std::array<int, 6> values{};
+        if (form_) {
+            for (std::size_t i = 0; i < values.size(); ++i)
+                values[i] = Bar(i)->value();
+        }
+        return values;
+    }
+
+    void Open() {
+        form_ = std::make_unique<Form1>();
+        form_->show();
+        QApplication::setActiveWindow(form_.get());
+        groupChanged_ = {};
+        places_.clear();
+        for (const layout::ControlSpec& spec : layout::kForm1Controls)
+            places_ << form_->findChild<QWidget*>(FromUtf8(spec.name))->geometry();
+        expectedText_ = Sample()->text();
+    }
+
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(form_->windowHandle(), Qt::Key(key), modifiers);
+    }
+
+    // Where an insertion goes: over the selection, or at the cursor.
+    void ExpectInsertion(const QString& inserted) {
+        QLineEdit* sample = Sample();
+        if (QApplication::focusWidget() != sample)
+            return;
+        const bool selected = sample->hasSelectedText();
+        const int start = selected ? sample->selectionStart() : sample->cursorPosition();
+        const int length = selected ? sample->selectionLength() : 0;
+        expectedText_ =
+            expectedText_.left(start) + OnOneLine(inserted) + expectedText_.mid(start + length);
+    }
+
+    QString Act() {
+        switch (Uniform(0, 15)) {
+        case 0: {
+            QScrollBar* bar = AnyBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              SubControlCentre(bar, QStyle::SC_ScrollBarSubLine));
+            return QStringLiteral("left arrow of ") + bar->objectName();
+        }
+        case 1: {
+            QScrollBar* bar = AnyBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              SubControlCentre(bar, QStyle::SC_ScrollBarAddLine));
+            return QStringLiteral("right arrow of ") + bar->objectName();
+        }
+        case 2: {
+            QScrollBar* bar = AnyBar();
+            const auto page =
+                Uniform(0, 1) ? QStyle::SC_ScrollBarSubPage : QStyle::SC_ScrollBarAddPage;
+            const QPoint at = SubControlCentre(bar, page);
+            // Pressed and released with other events between: a held click.
+            QTest::mousePress(bar, Qt::LeftButton, {}, at);
+            QTest::mouseMove(bar, at + QPoint(1, 0));
+            QCoreApplication::processEvents();
+            QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+            return QStringLiteral("track click on ") + bar->objectName();
+        }
+        case 3: {
+            QScrollBar* bar = AnyBar();
+            QTest::mousePress(bar, Qt::LeftButton, {},
+                              SubControlCentre(bar, QStyle::SC_ScrollBarSlider));
+            QPoint at;
+            for (int moves = Uniform(1, 3); moves > 0; --moves) {
+                at = QPoint(Uniform(-60, bar->width() + 60), Uniform(-40, bar->height() + 40));
+                QTest::mouseMove(bar, at);
+            }
+            QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+            return QStringLiteral("drag of %1 released at %2,%3")
+                .arg(bar->objectName())
+                .arg(at.x())
+                .arg(at.y());
+        }
+        case 4: {
+            static constexpr int kSteps[] = {Qt::Key_Left, Qt::Key_Right,  Qt::Key_Up,
+                                             Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
+                                             Qt::Key_Home, Qt::Key_End};
+            const int key = kSteps[Uniform(0, 7)];
+            Key(key);
+            return QStringLiteral("key %1 on ").arg(key, 0, 16) +
+                   QApplication::focusWidget()->objectName();
+        }
+        case 5:
+            if (Uniform(0, 1)) {
+                Key(Qt::Key_Tab);
+                return QStringLiteral("Tab");
+            }
+            Key(Qt::Key_Backtab, Qt::ShiftModifier);
+            return QStringLiteral("Shift+Tab");
+        case 6: {
+            QScrollBar* bar = AnyBar();
+            const QPointF at(bar->rect().center());
+            QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(),
+                              QPoint(0, Uniform(0, 1) ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(bar, &wheel);
+            return QStringLiteral("wheel on ") + bar->objectName();
+        }
+        case 7:
+        case 8: {
+            const QString typed = kTyped[Uniform(0, int(kTyped.size()) - 1)];
+            ExpectInsertion(typed);
+            QTest::sendKeyEvent(QTest::Click, form_->windowHandle(), Qt::Key_unknown, typed,
+                                Qt::NoModifier);
+            return QStringLiteral("typed ") + typed;
+        }
+        case 9: {
+            const QString committed = kTyped[Uniform(0, int(kTyped.size()) - 1)];
+            ExpectInsertion(committed);
+            QInputMethodEvent commit(QString(), {});
+            commit.setCommitString(committed);
+            QApplication::sendEvent(QApplication::focusWidget(), &commit);
+            return QStringLiteral("input method committed ") + committed;
+        }
+        case 10: {
+            const QStringList texts = PasteTexts();
+            const QString text = texts[Uniform(0, int(texts.size()) - 1)];
+            QApplication::clipboard()->setText(text);
+            if (!text.isEmpty() || Sample()->hasSelectedText())
+                ExpectInsertion(text);
+            Key(Qt::Key_V, Qt::ControlModifier);
+            return QStringLiteral("paste of %1 characters").arg(text.size());
+        }
+        case 11: {
+            // Bytes that are not UTF-8 arrive as replacement characters.
+            auto* data = new QMimeData;
+            data->setData(QStringLiteral("text/plain"), QByteArray("\xff\xfe\xc3(\xe3\x81", 6));
+            QApplication::clipboard()->setMimeData(data);
+            const QString text = QApplication::clipboard()->text();
+            if (!text.isEmpty() || Sample()->hasSelectedText())
+                ExpectInsertion(text);
+            Key(Qt::Key_V, Qt::ControlModifier);
+            return QStringLiteral("paste of invalid UTF-8");
+        }
+        case 12: {
+            QLineEdit* sample = Sample();
+            QTest::mouseClick(sample, Qt::LeftButton, {},
+                              QPoint(Uniform(2, sample->width() - 3), 10));
+            return QStringLiteral("click in the sample box");
+        }
+        case 13:
+            form_->resize(Uniform(50, 1200), Uniform(50, 900));
+            return QStringLiteral("resize");
+        case 14:
+            if (form_->isMaximized())
+                form_->showNormal();
+            else
+                form_->showMaximized();
+            return QStringLiteral("maximise or restore");
+        default: {
+            // The window closed by the user while a thumb is held.
+            QScrollBar* bar = AnyBar();
+            QTest::mousePress(bar, Qt::LeftButton, {},
+                              SubControlCentre(bar, QStyle::SC_ScrollBarSlider));
+            QTest::mouseMove(bar, QPoint(Uniform(0, bar->width()), bar->height() / 2));
+            form_->close();
+            QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(1, 1));
+            form_.reset();
+            return QStringLiteral("close during a drag");
+        }
+        }
+    }
+
+    QString Check() const {
+        for (const ChannelBinding& binding : kChannelBindings) {
+            const int value = Bar(static_cast<std::size_t>(binding.bar))->value();
+            if (value < 0 || value > 255)
+                return QStringLiteral("value %1 out of range").arg(value);
+            if (Readout(binding.decimalReadout)->text() != QString::number(value) ||
+                Readout(binding.hexReadout)->text() != QString::number(value, 16).toUpper())
+                return QStringLiteral("readouts of %1 do not show %2")
+                    .arg(FromUtf8(ControlName(binding.bar)))
+                    .arg(value);
+        }
+
+        QLineEdit* sample = Sample();
+        const QPalette system = QApplication::palette(sample);
+        const auto groupColour = [this](ColourGroup group) {
+            const std::array<ScrollBar, 3> bars = GroupScrollBars(group);
+            return ColourOf(
+                ComposeColour(static_cast<ChannelValue>(Bar(std::size_t(bars[0]))->value()),
+                              static_cast<ChannelValue>(Bar(std::size_t(bars[1]))->value()),
+                              static_cast<ChannelValue>(Bar(std::size_t(bars[2]))->value())));
+        };
+        const QColor back =
+            groupChanged_[0] ? groupColour(ColourGroup::Background) : system.color(QPalette::Base);
+        const QColor fore =
+            groupChanged_[1] ? groupColour(ColourGroup::Text) : system.color(QPalette::Text);
+        QImage pixel(1, 1, QImage::Format_ARGB32);
+        sample->render(&pixel, QPoint(), QRegion(sample->width() - 3, sample->height() - 3, 1, 1));
+        if (pixel.pixelColor(0, 0) != back)
+            return QStringLiteral("background %1, expected %2")
+                .arg(pixel.pixelColor(0, 0).name(), back.name());
+        if (sample->palette().color(QPalette::Text) != fore)
+            return QStringLiteral("text colour %1, expected %2")
+                .arg(sample->palette().color(QPalette::Text).name(), fore.name());
+
+        for (qsizetype row = 0; row < places_.size(); ++row) {
+            const QString name = FromUtf8(layout::kForm1Controls[std::size_t(row)].name);
+            if (form_->findChild<QWidget*>(name)->geometry() != places_[row])
+                return name + QStringLiteral(" moved");
+        }
+        if (sample->text() != expectedText_)
+            return QStringLiteral("sample text differs at length %1, expected %2")
+                .arg(sample->text().size())
+                .arg(expectedText_.size());
+        return {};
+    }
+
+    std::uint64_t seed_;
+    std::mt19937_64 random_;
+    std::unique_ptr<Form1> form_;
+    std::array<bool, 2> groupChanged_{};
+    QList<QRect> places_;
+    QString expectedText_;
+};
+
+} // namespace
+
+SessionResult RunUserSession(std::uint64_t seed, std::uint64_t actions) {
+    return Session(seed).Run(actions);
+}
+
+} // namespace tintbox::qt
