@@ -7,6 +7,7 @@ The command starts the program: build/tintbox, or wine and Tintbox.exe.
 import os
 import re
 import sys
+import tempfile
 import unittest
 
 from xharness import Session, XServer
@@ -28,14 +29,25 @@ HSCROLL2_LEFT_ARROW = (64 + 6, 48 + 8)
 SAMPLE_BOX_INSIDE = (32 + 400, 216 + 170)  # clear of the sample text and the border
 HSCROLL1 = (64, 24, 345, 17)  # focused at start; its thumb may blink
 
-# Qt's own options, and junk: none of them may change the window or stop it.
+# Every option Qt reads from a command line, and junk: none of them may change
+# the window, stop it, or make it load a file. The style sheet and the plugin
+# folder are real, so loading either would show.
+STYLE_SHEET = tempfile.NamedTemporaryFile("w", suffix=".qss", delete=False)
+STYLE_SHEET.write("QWidget { background: red; color: yellow; font-size: 30px; }")
+STYLE_SHEET.close()
+PLUGIN_FOLDER = tempfile.mkdtemp()
 ARGUMENTS = [
-    "-platform", "offscreen", "-style", "windows", "-stylesheet", "/nonexistent.qss",
-    "-reverse", "-qwindowgeometry", "200x100+50+50", "-qwindowtitle", "Junk",
-    "-qwindowicon", "/nonexistent.png", "-session", "x", "-widgetcount", "--help",
-    "-platformpluginpath", "/tmp", "ä", "",
+    "-platform", "offscreen", "-platformpluginpath", PLUGIN_FOLDER, "-platformtheme", "gtk3",
+    "-plugin", "evdevmouse", "-qmljsdebugger=port:1234,block", "-qwindowgeometry", "200x100+50+50",
+    "-qwindowicon", "/nonexistent.png", "-qwindowtitle", "Junk", "-reverse", "-session", "x",
+    "-nograb", "-dograb", "-sync", "-display", ":99", "-name", "junk", "-title", "Junk",
+    "-visual", "TrueColor", "-geometry", "10x10", "-style", "windows", "-style=windows",
+    "-stylesheet", STYLE_SHEET.name, "-stylesheet=" + STYLE_SHEET.name, "-widgetcount",
+    "-fn", "Serif", "-font", "Serif", "-bg", "red", "-background", "red", "-fg", "blue",
+    "-foreground", "blue", "-btn", "green", "-button", "green", "-ncols", "8", "-cmap",
+    "-im", "none", "-inputstyle", "root", "-testability", "-graphicssystem", "raster",
+    "--help", "--version", "-h", "--", "ä", "", "x" * 10000, "\udcff",
 ]
-
 
 class EndToEnd(unittest.TestCase):
     def setUp(self):
