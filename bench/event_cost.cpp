@@ -6,11 +6,11 @@
 // usage: event_cost [STEPS]
 
 #include "form1.h"
+#include "scroll_bar_points.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <cstdio>
@@ -18,23 +18,11 @@
 
 namespace {
 
-QPoint ArrowCentre(QScrollBar* bar, QStyle::SubControl arrow) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = Qt::Horizontal;
-    option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar).center();
-}
-
 // Nanoseconds for steps clicks, alternating left and right so the value
 // moves every time, each followed by the repaint it asked for.
 qint64 Clicks(QScrollBar* bar, int steps) {
-    const QPoint left = ArrowCentre(bar, QStyle::SC_ScrollBarSubLine);
-    const QPoint right = ArrowCentre(bar, QStyle::SC_ScrollBarAddLine);
+    const QPoint left = tintbox::qt::SubControlCentre(bar, QStyle::SC_ScrollBarSubLine);
+    const QPoint right = tintbox::qt::SubControlCentre(bar, QStyle::SC_ScrollBarAddLine);
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < steps; ++i) {

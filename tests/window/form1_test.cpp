@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "form1.h"
 #include "layout.h"
+#include "scroll_bar_points.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,47 +24,13 @@
 #include <memory>
 
 using namespace tintbox;
+using tintbox::qt::SubControlCentre;
+using tintbox::qt::ThumbCentreAt;
 
 namespace {
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QPoint SubControlCentre(QScrollBar* bar, QStyle::SubControl control) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = bar->orientation();
-    option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar).center();
-}
-
-// Where the thumb's centre stands when the bar shows value.
-QPoint ThumbCentreAt(QScrollBar* bar, int value) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = Qt::Horizontal;
-    option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.pageStep = bar->pageStep();
-    QStyle* style = bar->style();
-    const QRect groove =
-        style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
-    const QRect thumb =
-        style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
-    const int offset = QStyle::sliderPositionFromValue(bar->minimum(), bar->maximum(), value,
-                                                       groove.width() - thumb.width());
-    return QPoint(groove.x() + offset + thumb.width() / 2, thumb.center().y());
 }
 
 enum class UserAction {

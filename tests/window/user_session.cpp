@@ -4,6 +4,7 @@
 #include "form1.h"
 #include "layout.h"
 #include "mixer.h"
+#include "scroll_bar_points.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -57,20 +57,6 @@ QStringList PasteTexts() {
         QStringLiteral("\ttab\t"),
         QString(),
     };
-}
-
-QPoint SubControlCentre(QScrollBar* bar, QStyle::SubControl control) {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = Qt::Horizontal;
-    option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, control, bar).center();
 }
 
 QColor ColourOf(ColourValue colour) {
