@@ -61,8 +61,8 @@ def icon_image(width, height, rows):
 
 def main(out_dir, *images):
     directory = struct.pack("<HHH", 0, 1, len(images))
-    for spec in images:
-        resource_id, path = spec.split(":", 1)
+    for entry in images:
+        resource_id, path = entry.split(":", 1)
         width, height, rows = read_xpm(path)
         image = icon_image(width, height, rows)
         with open(os.path.join(out_dir, f"icon-{resource_id}.bin"), "wb") as out:

@@ -148,17 +148,17 @@ private slots:
     }
     void controlsStandWhereTheTablePutsThem() {
         QFETCH(int, row);
-        const layout::ControlSpec& spec = layout::kForm1Controls[size_t(row)];
-        QWidget* widget = form->findChild<QWidget*>(FromUtf8(spec.name));
+        const layout::ControlSpec& entry = layout::kForm1Controls[size_t(row)];
+        QWidget* widget = form->findChild<QWidget*>(FromUtf8(entry.name));
         QVERIFY(widget);
         QCOMPARE(widget->geometry(),
-                 QRect(spec.left / 15, spec.top / 15, spec.width / 15, spec.height / 15));
+                 QRect(entry.left / 15, entry.top / 15, entry.width / 15, entry.height / 15));
         const QFont defaultFont = QApplication::font();
-        switch (spec.kind) {
+        switch (entry.kind) {
         case layout::ControlKind::CaptionLabel: {
             auto* label = qobject_cast<QLabel*>(widget);
             QVERIFY(label);
-            QCOMPARE(label->text(), FromUtf8(spec.text));
+            QCOMPARE(label->text(), FromUtf8(entry.text));
             QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
             QCOMPARE(label->frameShape(), QFrame::NoFrame);
             QCOMPARE(label->font().pointSize(), 9);
@@ -169,7 +169,7 @@ private slots:
         case layout::ControlKind::Readout: {
             auto* label = qobject_cast<QLabel*>(widget);
             QVERIFY(label);
-            QCOMPARE(label->text(), FromUtf8(spec.text));
+            QCOMPARE(label->text(), FromUtf8(entry.text));
             QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
             QCOMPARE(label->frameShadow(), QFrame::Sunken);
             QVERIFY(label->frameShape() != QFrame::NoFrame);
@@ -188,7 +188,7 @@ private slots:
             QCOMPARE(bar->maximum(), 255);
             QCOMPARE(bar->singleStep(), 1);
             QCOMPARE(bar->pageStep(), 1);
-            QCOMPARE(bar->value(), spec.value);
+            QCOMPARE(bar->value(), entry.value);
             QVERIFY(bar->focusPolicy() & Qt::TabFocus);
             break;
         }
@@ -517,10 +517,10 @@ private slots:
                      metrics.horizontalAdvance(QLatin1Char('W')));
             QCOMPARE(metrics.horizontalAdvance(QChar(0x6587)),
                      2 * metrics.horizontalAdvance(QLatin1Char('0')));
-            for (const layout::ControlSpec& spec : layout::kForm1Controls) {
-                if (spec.font == layout::FontRole::Default)
+            for (const layout::ControlSpec& entry : layout::kForm1Controls) {
+                if (entry.font == layout::FontRole::Default)
                     continue;
-                for (const char32_t c : FromUtf8(spec.text).toUcs4())
+                for (const char32_t c : FromUtf8(entry.text).toUcs4())
                     QVERIFY2(metrics.inFontUcs4(c),
                              qPrintable(QStringLiteral("U+%1").arg(uint(c), 4, 16)));
             }

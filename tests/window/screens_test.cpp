@@ -33,15 +33,15 @@ private slots:
                          expected(tintbox::layout::kForm1.clientWidth)) <= 1);
         QVERIFY(std::abs(devicePixels(form.height()) -
                          expected(tintbox::layout::kForm1.clientHeight)) <= 1);
-        for (const tintbox::layout::ControlSpec& spec : tintbox::layout::kForm1Controls) {
+        for (const tintbox::layout::ControlSpec& entry : tintbox::layout::kForm1Controls) {
             const QWidget* control = form.findChild<QWidget*>(
-                QString::fromUtf8(spec.name.data(), qsizetype(spec.name.size())));
+                QString::fromUtf8(entry.name.data(), qsizetype(entry.name.size())));
             const QRect place = control->geometry();
-            QVERIFY2(std::abs(devicePixels(place.x()) - expected(spec.left)) <= 1 &&
-                         std::abs(devicePixels(place.y()) - expected(spec.top)) <= 1 &&
-                         std::abs(devicePixels(place.width()) - expected(spec.width)) <= 1 &&
-                         std::abs(devicePixels(place.height()) - expected(spec.height)) <= 1,
-                     spec.name.data());
+            QVERIFY2(std::abs(devicePixels(place.x()) - expected(entry.left)) <= 1 &&
+                         std::abs(devicePixels(place.y()) - expected(entry.top)) <= 1 &&
+                         std::abs(devicePixels(place.width()) - expected(entry.width)) <= 1 &&
+                         std::abs(devicePixels(place.height()) - expected(entry.height)) <= 1,
+                     entry.name.data());
         }
         if (scale == 2.0)
             QCOMPARE(form.grab().size(), QSize(970, 826));

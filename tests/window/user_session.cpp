@@ -125,8 +125,8 @@ private:
         QApplication::setActiveWindow(form_.get());
         groupChanged_ = {};
         places_.clear();
-        for (const layout::ControlSpec& spec : layout::kForm1Controls)
-            places_ << form_->findChild<QWidget*>(FromUtf8(spec.name))->geometry();
+        for (const layout::ControlSpec& entry : layout::kForm1Controls)
+            places_ << form_->findChild<QWidget*>(FromUtf8(entry.name))->geometry();
         expectedText_ = Sample()->text();
     }
 

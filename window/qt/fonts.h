@@ -16,6 +16,6 @@ namespace tintbox::qt {
 
 QString JapaneseGothicFamily();
 
-QFont MakeFont(const layout::FontSpec& spec);
+QFont MakeFont(const layout::FontSpec& entry);
 
 } // namespace tintbox::qt

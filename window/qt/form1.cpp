@@ -193,17 +193,17 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     const QFont captionFont = MakeFont(layout::kCaptionFont);
     const QFont sampleFont = MakeFont(layout::kSampleFont);
 
-    for (const layout::ControlSpec& spec : layout::kForm1Controls) {
+    for (const layout::ControlSpec& entry : layout::kForm1Controls) {
         QWidget* widget = nullptr;
-        switch (spec.kind) {
+        switch (entry.kind) {
         case layout::ControlKind::CaptionLabel: {
-            auto* label = new QLabel(FromUtf8(spec.text), this);
+            auto* label = new QLabel(FromUtf8(entry.text), this);
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             widget = label;
             break;
         }
         case layout::ControlKind::Readout: {
-            auto* label = new QLabel(FromUtf8(spec.text), this);
+            auto* label = new QLabel(FromUtf8(entry.text), this);
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // A one-pixel sunken panel and no indent leave the 25-pixel
             // readout room for three digits of the default font.
@@ -220,7 +220,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
             bar->setRange(layout::kScrollRange.minimum, layout::kScrollRange.maximum);
             bar->setSingleStep(layout::kScrollRange.smallStep);
             bar->setPageStep(layout::kScrollRange.largeStep);
-            bar->setValue(spec.value);
+            bar->setValue(entry.value);
             // Without tracking a drag notifies once, when the thumb is let go.
             bar->setTracking(false);
             bar->setFocusPolicy(Qt::StrongFocus);
@@ -234,7 +234,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
             auto* edit = new SampleBox(this);
             edit->setFont(sampleFont);
             edit->setMaxLength(std::numeric_limits<int>::max());
-            edit->setText(FromUtf8(spec.text));
+            edit->setText(FromUtf8(entry.text));
             edit->setCursorPosition(0);
             // The text sits at the top of the tall box, as in a Windows edit control.
             edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -243,11 +243,12 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
             break;
         }
         }
-        widget->setObjectName(FromUtf8(spec.name));
-        if (spec.font == layout::FontRole::Caption)
+        widget->setObjectName(FromUtf8(entry.name));
+        if (entry.font == layout::FontRole::Caption)
             widget->setFont(captionFont);
-        widget->setGeometry(layout::TwipsToPixels(spec.left), layout::TwipsToPixels(spec.top),
-                            layout::TwipsToPixels(spec.width), layout::TwipsToPixels(spec.height));
+        widget->setGeometry(layout::TwipsToPixels(entry.left), layout::TwipsToPixels(entry.top),
+                            layout::TwipsToPixels(entry.width),
+                            layout::TwipsToPixels(entry.height));
     }
 
     // Labels take no focus, so chaining every control in tab order leaves the

@@ -44,11 +44,11 @@ ControlClass ClassOf(layout::ControlKind kind) {
     return {};
 }
 
-HFONT CreateGothic(const layout::FontSpec& spec, UINT dpi) {
-    return CreateFontW(-MulDiv(spec.points, static_cast<int>(dpi), 72), 0, 0, 0, spec.weight, FALSE,
-                       FALSE, FALSE, static_cast<BYTE>(spec.charset), OUT_DEFAULT_PRECIS,
+HFONT CreateGothic(const layout::FontSpec& entry, UINT dpi) {
+    return CreateFontW(-MulDiv(entry.points, static_cast<int>(dpi), 72), 0, 0, 0, entry.weight,
+                       FALSE, FALSE, FALSE, static_cast<BYTE>(entry.charset), OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN,
-                       Widen(spec.face).c_str());
+                       Widen(entry.face).c_str());
 }
 
 // The stock GUI font is sized for the system DPI; scale it to the window's.
@@ -117,24 +117,24 @@ void Form1::CreateControls(HINSTANCE instance) {
     // Created in tab order: the dialog manager moves the focus in z-order,
     // which is creation order.
     for (const std::size_t row : layout::kTabOrder) {
-        const layout::ControlSpec& spec = layout::kForm1Controls[row];
-        const ControlClass kind = ClassOf(spec.kind);
-        const std::wstring text = Widen(spec.text);
+        const layout::ControlSpec& entry = layout::kForm1Controls[row];
+        const ControlClass kind = ClassOf(entry.kind);
+        const std::wstring text = Widen(entry.text);
         const HWND control = CreateWindowExW(
             kind.extendedStyle, kind.name, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style, 0, 0,
             0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + row)), instance,
             nullptr);
         controls_[row] = control;
-        if (spec.kind == layout::ControlKind::ScrollBar) {
+        if (entry.kind == layout::ControlKind::ScrollBar) {
             SCROLLINFO range{sizeof range,
                              SIF_RANGE | SIF_POS,
                              layout::kScrollRange.minimum,
                              layout::kScrollRange.maximum,
                              0,
-                             spec.value,
+                             entry.value,
                              0};
             SetScrollInfo(control, SB_CTL, &range, FALSE);
-        } else if (spec.kind == layout::ControlKind::SampleBox) {
+        } else if (entry.kind == layout::ControlKind::SampleBox) {
             // Zero would also mean the largest limit, but only for some
             // versions of the control; the largest value says it plainly.
             SendMessageW(control, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
@@ -153,13 +153,13 @@ void Form1::PlaceControls(UINT dpi) {
     sampleFont_ = CreateGothic(layout::kSampleFont, dpi);
     defaultFont_ = CreateDefaultFont(dpi);
     for (std::size_t row = 0; row < layout::kForm1Controls.size(); ++row) {
-        const layout::ControlSpec& spec = layout::kForm1Controls[row];
-        SetWindowPos(controls_[row], nullptr, Pixels(spec.left, dpi), Pixels(spec.top, dpi),
-                     Pixels(spec.width, dpi), Pixels(spec.height, dpi),
+        const layout::ControlSpec& entry = layout::kForm1Controls[row];
+        SetWindowPos(controls_[row], nullptr, Pixels(entry.left, dpi), Pixels(entry.top, dpi),
+                     Pixels(entry.width, dpi), Pixels(entry.height, dpi),
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        const HFONT font = spec.font == layout::FontRole::Caption  ? captionFont_
-                           : spec.font == layout::FontRole::Sample ? sampleFont_
-                                                                   : defaultFont_;
+        const HFONT font = entry.font == layout::FontRole::Caption  ? captionFont_
+                           : entry.font == layout::FontRole::Sample ? sampleFont_
+                                                                    : defaultFont_;
         SendMessageW(controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
     for (const HFONT font : oldFonts) {

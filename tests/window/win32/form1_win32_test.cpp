@@ -139,17 +139,17 @@ TEST_F(Form1Win32, ControlsStandWhereTheTablePutsThem) {
     GetWindowTextW(form->Handle(), caption, 16);
     EXPECT_STREQ(caption, L"Form1");
 
-    for (const layout::ControlSpec& spec : layout::kForm1Controls) {
-        SCOPED_TRACE(std::string(spec.name));
-        const HWND control = Control(std::string(spec.name).c_str());
+    for (const layout::ControlSpec& entry : layout::kForm1Controls) {
+        SCOPED_TRACE(std::string(entry.name));
+        const HWND control = Control(std::string(entry.name).c_str());
         ASSERT_TRUE(control);
         RECT place;
         GetWindowRect(control, &place);
         MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT*>(&place), 2);
-        EXPECT_EQ(place.left, spec.left / 15);
-        EXPECT_EQ(place.top, spec.top / 15);
-        EXPECT_EQ(place.right - place.left, spec.width / 15);
-        EXPECT_EQ(place.bottom - place.top, spec.height / 15);
+        EXPECT_EQ(place.left, entry.left / 15);
+        EXPECT_EQ(place.top, entry.top / 15);
+        EXPECT_EQ(place.right - place.left, entry.width / 15);
+        EXPECT_EQ(place.bottom - place.top, entry.height / 15);
 
         const auto style = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
         const auto extended = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_EXSTYLE));
@@ -158,11 +158,11 @@ TEST_F(Form1Win32, ControlsStandWhereTheTablePutsThem) {
         LOGFONTW font{};
         GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
                    &font);
-        switch (spec.kind) {
+        switch (entry.kind) {
         case layout::ControlKind::CaptionLabel:
         case layout::ControlKind::Readout: {
             EXPECT_EQ(_wcsicmp(kind, L"Static"), 0);
-            const bool readout = spec.kind == layout::ControlKind::Readout;
+            const bool readout = entry.kind == layout::ControlKind::Readout;
             EXPECT_EQ(style & SS_TYPEMASK, readout ? DWORD(SS_RIGHT) : DWORD(SS_LEFT));
             EXPECT_EQ((extended & WS_EX_CLIENTEDGE) != 0, readout);
             EXPECT_FALSE(style & WS_TABSTOP);
@@ -181,7 +181,7 @@ TEST_F(Form1Win32, ControlsStandWhereTheTablePutsThem) {
             GetScrollRange(control, SB_CTL, &minimum, &maximum);
             EXPECT_EQ(minimum, 0);
             EXPECT_EQ(maximum, 255);
-            EXPECT_EQ(GetScrollPos(control, SB_CTL), spec.value);
+            EXPECT_EQ(GetScrollPos(control, SB_CTL), entry.value);
             break;
         }
         case layout::ControlKind::SampleBox:
@@ -361,9 +361,9 @@ TEST_F(Form1Win32, GroupsRecolourOnlyTheirOwnSideAndTypingSurvives) {
 
 TEST_F(Form1Win32, ResizingMovesNoControl) {
     std::vector<RECT> before;
-    for (const layout::ControlSpec& spec : layout::kForm1Controls) {
+    for (const layout::ControlSpec& entry : layout::kForm1Controls) {
         RECT place;
-        GetWindowRect(Control(std::string(spec.name).c_str()), &place);
+        GetWindowRect(Control(std::string(entry.name).c_str()), &place);
         MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT*>(&place), 2);
         before.push_back(place);
     }
@@ -385,16 +385,16 @@ TEST_F(Form1Win32, MovingToADoubleDensityScreenScalesPlacesAndFonts) {
     Pump();
     for (const char* name : {"HScroll2", "Label21", "Text1"}) {
         SCOPED_TRACE(name);
-        const layout::ControlSpec& spec =
+        const layout::ControlSpec& entry =
             *std::find_if(layout::kForm1Controls.begin(), layout::kForm1Controls.end(),
                           [name](const layout::ControlSpec& row) { return row.name == name; });
         RECT place;
         GetWindowRect(Control(name), &place);
         MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT*>(&place), 2);
-        EXPECT_EQ(place.left, 2 * spec.left / 15);
-        EXPECT_EQ(place.top, 2 * spec.top / 15);
-        EXPECT_EQ(place.right - place.left, 2 * spec.width / 15);
-        EXPECT_EQ(place.bottom - place.top, 2 * spec.height / 15);
+        EXPECT_EQ(place.left, 2 * entry.left / 15);
+        EXPECT_EQ(place.top, 2 * entry.top / 15);
+        EXPECT_EQ(place.right - place.left, 2 * entry.width / 15);
+        EXPECT_EQ(place.bottom - place.top, 2 * entry.height / 15);
     }
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control("Text1"), WM_GETFONT, 0, 0)),
