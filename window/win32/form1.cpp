@@ -2,6 +2,8 @@
 
 #include "layout.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -58,6 +60,45 @@ HFONT CreateDefaultFont(UINT dpi) {
     font.lfHeight =
         MulDiv(font.lfHeight, static_cast<int>(dpi), static_cast<int>(GetDpiForSystem()));
     return CreateFontIndirectW(&font);
+}
+
+// Each line break (CR LF, CR, LF, vertical tab, form feed, next line, line
+// and paragraph separators) becomes one space.
+std::wstring OnOneLine(const std::wstring& text) {
+    std::wstring line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const wchar_t c = text[i];
+        if (c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n')
+            ++i;
+        const bool lineBreak = c == L'\n' || c == L'\r' || c == L'\v' || c == L'\f' ||
+                               c == L'\x85' || c == L'\x2028' || c == L'\x2029';
+        line.push_back(lineBreak ? L' ' : c);
+    }
+    return line;
+}
+
+// Keeps a paste into the sample box on one line, as the Linux build does:
+// pasted lines stay apart and nothing is lost, where the edit control alone
+// keeps only the text before the first line break. Ctrl+V, Shift+Insert and
+// the context menu all come here as WM_PASTE.
+LRESULT CALLBACK PasteOnOneLine(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                DWORD_PTR) {
+    if (message != WM_PASTE)
+        return DefSubclassProc(edit, message, wParam, lParam);
+    if ((GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) ||
+        !IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(edit))
+        return 0;
+    std::wstring text;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = characters;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(OnOneLine(text).c_str()));
+    return 0;
 }
 
 int Pixels(layout::Twips twips, UINT dpi) {
@@ -138,6 +179,7 @@ void Form1::CreateControls(HINSTANCE instance) {
             // Zero would also mean the largest limit, but only for some
             // versions of the control; the largest value says it plainly.
             SendMessageW(control, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+            SetWindowSubclass(control, PasteOnOneLine, 0, 0);
             sample_ = control;
         }
     }

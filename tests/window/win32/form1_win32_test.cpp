@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <cwchar>
 
 #include <string>
 #include <vector>
@@ -358,6 +360,53 @@ TEST_F(Form1Win32, GroupsRecolourOnlyTheirOwnSideAndTypingSurvives) {
     EXPECT_EQ(SamplePaint().text, RGB(0, 10, 0));
     EXPECT_EQ(Text("Text1"), typed);
 }
+
+struct PasteCase {
+    const char* name;
+    const wchar_t* pasted;
+    const wchar_t* kept;
+};
+
+void PrintTo(const PasteCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class EachPaste : public Form1Win32, public testing::WithParamInterface<PasteCase> {};
+
+// Ctrl+V in the sample box, with the text on the clipboard, over a selection
+// of the whole text.
+TEST_P(EachPaste, LineBreaksBecomeSpaces) {
+    const PasteCase& c = GetParam();
+    ASSERT_TRUE(OpenClipboard(form->Handle()));
+    EmptyClipboard();
+    const std::size_t bytes = (wcslen(c.pasted) + 1) * sizeof(wchar_t);
+    const HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(data), c.pasted, bytes);
+    GlobalUnlock(data);
+    SetClipboardData(CF_UNICODETEXT, data);
+    CloseClipboard();
+
+    SetFocus(Control("Text1"));
+    SendMessageW(Control("Text1"), EM_SETSEL, 0, -1);
+    PostMessageW(GetFocus(), WM_CHAR, 0x16, 1); // Ctrl+V
+    Pump();
+    EXPECT_EQ(Text("Text1"), c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EachPaste,
+    testing::Values(PasteCase{"LF", L"a\nb", L"a b"},
+                    PasteCase{"CRLFIsOneBreak", L"a\r\nb", L"a b"},
+                    PasteCase{"CR", L"a\rb", L"a b"},
+                    PasteCase{"BlankLineKeepsBothBreaks", L"a\r\n\r\nb", L"a  b"},
+                    PasteCase{"UnicodeSeparators",
+                              L"a\x2028"
+                              L"b\x2029"
+                              L"c",
+                              L"a b c"},
+                    PasteCase{"Japanese", L"一行目\r\n二行目", L"一行目 二行目"},
+                    PasteCase{"TabStays", L"a\tb", L"a\tb"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Form1Win32, ResizingMovesNoControl) {
     std::vector<RECT> before;
