@@ -1,7 +1,7 @@
 // The cost of one user step through the real Form1 against the toolkit's
 // floor: arrow clicks on HScroll2, each followed by the repaint it causes,
 // against the same clicks on a bare QScrollBar of the same size with no
-// handler. Rounds of the two alternate; prints one table row.
+// handler. Prints one table row.
 //
 // usage: event_cost [STEPS]
 
@@ -13,8 +13,10 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -57,16 +59,21 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowExposed(&plain))
         return 1;
 
-    constexpr int kRounds = 10;
-    qint64 mixerTime = 0;
-    qint64 bareTime = 0;
+    // Rounds of the two alternate; the ratio is the median of the rounds'
+    // ratios, so drift on a shared machine cancels.
+    constexpr int kRounds = 20;
+    const int perRound = std::max(1, steps / kRounds);
+    std::vector<double> mixerTimes, bareTimes, ratios;
     for (int round = 0; round < kRounds; ++round) {
-        mixerTime += Clicks(mixer, steps / kRounds);
-        bareTime += Clicks(&bare, steps / kRounds);
+        mixerTimes.push_back(double(Clicks(mixer, perRound)) / perRound / 1000.0);
+        bareTimes.push_back(double(Clicks(&bare, perRound)) / perRound / 1000.0);
+        ratios.push_back(mixerTimes.back() / bareTimes.back());
     }
-    const double perMixer = double(mixerTime) / steps / 1000.0;
-    const double perBare = double(bareTime) / steps / 1000.0;
-    std::printf("event cost per step|%.1f us|%.1f us|%.2f\n", perMixer, perBare,
-                perMixer / perBare);
+    const auto median = [](std::vector<double> values) {
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2];
+    };
+    std::printf("event cost per step|%.1f us|%.1f us|%.2f\n", median(mixerTimes), median(bareTimes),
+                median(ratios));
     return 0;
 }

@@ -135,11 +135,12 @@ private:
 // The sample box: a line edit that paints its own background and border.
 //
 // The border is the same one-pixel sunken panel as the readouts' (the layout
-// asks for one kind of border on both), in place of the style's rounded
-// frame. The background is filled here in bands, and the style's own fill is
-// made a no-op with a transparent base: Qt's raster engine hands a fill of
-// more than 96 lines to a thread pool, and waking those threads cost more
-// than everything else one step of a scroll bar repaints.
+// asks for one kind of border on both), in place of the style's antialiased
+// rounded frame, which cost more to paint than all the rest of what one step
+// of a scroll bar repaints. The box keeps its background colour itself and
+// paints every pixel: a new colour is then one fill, with no palette change
+// for the line edit to answer and no window background painted beneath it.
+// The style's own fill is a no-op, through a transparent base.
 class SampleBox final : public QLineEdit {
 public:
     explicit SampleBox(QWidget* parent) : QLineEdit(parent) {
@@ -152,7 +153,7 @@ public:
         setValidator(new OneLine(this));
     }
 
-    // The system's window background until set.
+    // The system's background for text entry until set.
     QColor Background() const {
         return background_.isValid() ? background_
                                      : QApplication::palette(this).color(QPalette::Base);
@@ -167,11 +168,7 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         {
             QPainter painter(this);
-            const QColor background = Background();
-            const QRect area = event->rect();
-            for (int top = area.top(); top <= area.bottom(); top += kBand)
-                painter.fillRect(area.left(), top, area.width(),
-                                 std::min(kBand, area.bottom() + 1 - top), background);
+            painter.fillRect(event->rect(), Background());
             qDrawShadePanel(&painter, rect(), QApplication::palette(this), true, kBorder);
         }
         QLineEdit::paintEvent(event);
@@ -179,7 +176,6 @@ protected:
 
 private:
     static constexpr int kBorder = 1;
-    static constexpr int kBand = 64; // lines per fill, below the threaded size
     QColor background_;
 };
 
