@@ -33,8 +33,8 @@ QString JapaneseGothicFamily() {
     return family;
 }
 
-QFont MakeFont(const layout::FontSpec& entry) {
-    QFont font(JapaneseGothicFamily(), entry.points, entry.weight);
+QFont MakeFont(const layout::FontSpec& wanted) {
+    QFont font(JapaneseGothicFamily(), wanted.points, wanted.weight);
     font.setStyleHint(QFont::TypeWriter);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;

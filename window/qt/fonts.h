@@ -16,6 +16,6 @@ namespace tintbox::qt {
 
 QString JapaneseGothicFamily();
 
-QFont MakeFont(const layout::FontSpec& entry);
+QFont MakeFont(const layout::FontSpec& wanted);
 
 } // namespace tintbox::qt
