@@ -30,30 +30,28 @@ void HandlerCall(benchmark::State& state) {
 }
 BENCHMARK(HandlerCall);
 
-void DecimalText(benchmark::State& state) {
+// Runs one function of a channel value over every value in turn.
+template <typename Function> void OverChannelValues(benchmark::State& state, Function function) {
     tintbox::ChannelValue value = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tintbox::DecimalText(value));
+        benchmark::DoNotOptimize(function(value));
         value = static_cast<tintbox::ChannelValue>((value + 1) & 0xFF);
     }
+}
+
+void DecimalText(benchmark::State& state) {
+    OverChannelValues(state, tintbox::DecimalText);
 }
 BENCHMARK(DecimalText);
 
 void HexText(benchmark::State& state) {
-    tintbox::ChannelValue value = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(tintbox::HexText(value));
-        value = static_cast<tintbox::ChannelValue>((value + 1) & 0xFF);
-    }
+    OverChannelValues(state, tintbox::HexText);
 }
 BENCHMARK(HexText);
 
 void ComposeColour(benchmark::State& state) {
-    tintbox::ChannelValue value = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(tintbox::ComposeColour(value, 52, 86));
-        value = static_cast<tintbox::ChannelValue>((value + 1) & 0xFF);
-    }
+    OverChannelValues(
+        state, [](tintbox::ChannelValue red) { return tintbox::ComposeColour(red, 52, 86); });
 }
 BENCHMARK(ComposeColour);
 

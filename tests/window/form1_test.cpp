@@ -83,6 +83,21 @@ class Form1Test : public QObject {
         QTest::keyClick(form->windowHandle(), Qt::Key(key), modifiers);
     }
 
+    // What a user does to replace the sample text with the clipboard's:
+    // click in the box, Ctrl+A, Ctrl+V.
+    void PasteOverSample(QMimeData* clipboard) {
+        QApplication::clipboard()->setMimeData(clipboard);
+        QLineEdit* sample = Sample();
+        QTest::mouseClick(sample, Qt::LeftButton, {}, sample->rect().center());
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Press(Qt::Key_V, Qt::ControlModifier);
+    }
+    void PasteOverSample(const QString& text) {
+        auto* clipboard = new QMimeData;
+        clipboard->setText(text);
+        PasteOverSample(clipboard);
+    }
+
     void Perform(QScrollBar* bar, UserAction action) {
         const auto click = [bar](QStyle::SubControl control) {
             QTest::mouseClick(bar, Qt::LeftButton, {}, SubControlCentre(bar, control));
@@ -406,11 +421,8 @@ private slots:
     void pastedLineBreaksBecomeSpaces() {
         QFETCH(QString, pasted);
         QFETCH(QString, kept);
+        PasteOverSample(pasted);
         QLineEdit* sample = Sample();
-        QTest::mouseClick(sample, Qt::LeftButton, {}, sample->rect().center());
-        Press(Qt::Key_A, Qt::ControlModifier);
-        QApplication::clipboard()->setText(pasted);
-        Press(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(sample->text(), kept);
         QCOMPARE(sample->cursorPosition(), kept.size());
     }
@@ -419,15 +431,13 @@ private slots:
         QString huge(1000000, QChar(u'字'));
         huge[0] = QLatin1Char('<');
         huge[huge.size() - 1] = QLatin1Char('>');
-        QApplication::clipboard()->setText(huge);
-        QLineEdit* sample = Sample();
-        QTest::mouseClick(sample, Qt::LeftButton, {}, sample->rect().center());
-        Press(Qt::Key_A, Qt::ControlModifier);
         QElapsedTimer timer;
         timer.start();
-        Press(Qt::Key_V, Qt::ControlModifier);
+        PasteOverSample(huge);
         QCoreApplication::processEvents();
-        qInfo("pasting 1,000,000 characters took %lld ms", timer.elapsed());
+        QLineEdit* sample = Sample();
+        qInfo("clicking in, selecting and pasting 1,000,000 characters took %lld ms",
+              timer.elapsed());
         QCOMPARE(sample->text(), huge);
 
         // Still answering: a step recolours the box and the text is untouched.
@@ -439,11 +449,8 @@ private slots:
     void invalidUtf8OnTheClipboardPastesReplacementCharacters() {
         auto* data = new QMimeData;
         data->setData(QStringLiteral("text/plain"), QByteArray("ok\xff\xfe\xc3(", 6));
-        QApplication::clipboard()->setMimeData(data);
+        PasteOverSample(data);
         QLineEdit* sample = Sample();
-        QTest::mouseClick(sample, Qt::LeftButton, {}, sample->rect().center());
-        Press(Qt::Key_A, Qt::ControlModifier);
-        Press(Qt::Key_V, Qt::ControlModifier);
         QVERIFY(sample->text().startsWith(QStringLiteral("ok")));
         QVERIFY(sample->text().contains(QChar::ReplacementCharacter));
     }
