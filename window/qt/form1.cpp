@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "layout.h"
+#include "line_breaks.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -57,9 +58,9 @@ QStyle* ScrollBarStyle(QWidget* window) {
     return proxy;
 }
 
-// A channel scroll bar. Qt's horizontal bars step Page Up upwards in value and
-// ignore Page Down's reading; these keys follow the bar as it reads, left to
-// right, the way the Windows scroll bar control steps them.
+// A channel scroll bar. Qt's scroll bars invert their keys, which on a
+// horizontal bar makes Left increase the value; these keys follow the bar as
+// it reads, left to right, the way the Windows scroll bar control steps them.
 class ChannelScrollBar final : public QScrollBar {
 public:
     using QScrollBar::QScrollBar;
@@ -101,14 +102,17 @@ protected:
 };
 
 // Keeps the sample text on one line, however it arrives: typed, pasted,
-// dropped or pasted with the middle button. Each line break (CR LF, CR, LF,
-// vertical tab, form feed, next line, line and paragraph separators) becomes
-// one space, so pasted lines stay apart and nothing pasted is lost.
+// dropped or pasted with the middle button. Each line break becomes one
+// space, so pasted lines stay apart and nothing pasted is lost.
 class OneLine final : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString& input, int& cursor) const override {
+        // Most edits bring no line break; leave those strings unshared.
+        if (std::none_of(input.cbegin(), input.cend(),
+                         [](QChar c) { return IsLineBreak(c.unicode()); }))
+            return Acceptable;
         qsizetype kept = 0;
         for (qsizetype i = 0; i < input.size(); ++i) {
             const char16_t c = input[i].unicode();
@@ -121,12 +125,6 @@ public:
         }
         input.truncate(kept);
         return Acceptable;
-    }
-
-private:
-    static bool IsLineBreak(char16_t c) {
-        return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == u'\u0085' ||
-               c == u'\u2028' || c == u'\u2029';
     }
 };
 

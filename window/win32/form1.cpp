@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "layout.h"
+#include "line_breaks.h"
 
 #include <commctrl.h>
 
@@ -62,8 +63,7 @@ HFONT CreateDefaultFont(UINT dpi) {
     return CreateFontIndirectW(&font);
 }
 
-// Each line break (CR LF, CR, LF, vertical tab, form feed, next line, line
-// and paragraph separators) becomes one space.
+// Each line break becomes one space, CR LF together one.
 std::wstring OnOneLine(const std::wstring& text) {
     std::wstring line;
     line.reserve(text.size());
@@ -71,9 +71,7 @@ std::wstring OnOneLine(const std::wstring& text) {
         const wchar_t c = text[i];
         if (c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n')
             ++i;
-        const bool lineBreak = c == L'\n' || c == L'\r' || c == L'\v' || c == L'\f' ||
-                               c == L'\x85' || c == L'\x2028' || c == L'\x2029';
-        line.push_back(lineBreak ? L' ' : c);
+        line.push_back(IsLineBreak(c) ? L' ' : c);
     }
     return line;
 }
