@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "borders.h"
 #include "fonts.h"
 #include "layout.h"
 #include "line_breaks.h"
@@ -14,7 +15,6 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QValidator>
-#include <qdrawutil.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -89,15 +89,14 @@ protected:
 
     // Qt's styles draw no focus on a scroll bar. A one-pixel frame in the
     // highlight colour, inside the bar's own rectangle, shows where the keys
-    // go without moving anything; it is a plain rectangle because the
-    // style's antialiased focus frame cost more than the rest of the bar.
+    // go without moving anything; it is a plain frame because the style's
+    // antialiased focus frame cost more than the rest of the bar.
     void paintEvent(QPaintEvent* event) override {
         QScrollBar::paintEvent(event);
         if (!hasFocus())
             return;
         QPainter painter(this);
-        painter.setPen(palette().color(QPalette::Highlight));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        DrawFrame(painter, rect(), palette().color(QPalette::Highlight));
     }
 };
 
@@ -167,7 +166,7 @@ protected:
         {
             QPainter painter(this);
             painter.fillRect(event->rect(), Background());
-            qDrawShadePanel(&painter, rect(), QApplication::palette(this), true, kBorder);
+            DrawSunkenBorder(painter, rect(), QApplication::palette(this));
         }
         QLineEdit::paintEvent(event);
     }
