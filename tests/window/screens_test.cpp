@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTest>
 
 #include <cmath>
@@ -17,6 +18,11 @@ class ScreensTest : public QObject {
 
     static double Scale() {
         return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    }
+
+    // A widget's pixels, whether or not it has a window of its own.
+    static QImage Pixels(QWidget* widget) {
+        return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
 private slots:
@@ -54,6 +60,30 @@ private slots:
         const QImage rendered =
             form.findChild<QLineEdit*>(QStringLiteral("Text1"))->grab().toImage();
         QCOMPARE(rendered.size(), QSize(qRound(409 * scale), qRound(185 * scale)));
+    }
+
+    // The readouts paint themselves; they must look as a QLabel with the same
+    // settings looks, for every text a readout shows, narrow and wide.
+    void readoutsLookLikeQLabels() {
+        tintbox::qt::Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (const char* name : {"Label10", "Label17", "Label21"}) {
+            QLabel* readout = form.findChild<QLabel*>(QLatin1String(name));
+            QLabel plain;
+            plain.setFont(readout->font());
+            plain.setFrameStyle(readout->frameStyle());
+            plain.setLineWidth(readout->lineWidth());
+            plain.setIndent(readout->indent());
+            plain.setAlignment(readout->alignment());
+            plain.resize(readout->size());
+            for (const QString& text : {"0", "1", "7", "99", "128", "255", "0F", "A0", "FF"}) {
+                readout->setText(text);
+                plain.setText(text);
+                QVERIFY2(Pixels(readout) == Pixels(&plain),
+                         qPrintable(QStringLiteral("%1 showing %2").arg(name, text)));
+            }
+        }
     }
 };
 

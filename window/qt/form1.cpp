@@ -127,6 +127,33 @@ public:
     }
 };
 
+// A readout: a label in a one-pixel sunken panel, its text, a number, at the
+// right and centred from top to bottom.
+//
+// Two of the twelve repaint on every step of a scroll bar. QLabel strokes
+// its panel; this label fills it (see borders.h) and draws the text as
+// QLabel does, so it paints the same pixels for less. Plain text only.
+class ReadoutLabel final : public QLabel {
+public:
+    ReadoutLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setTextFormat(Qt::PlainText);
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(1);
+        // No indent leaves the 25-pixel readout room for three digits of
+        // the default font.
+        setIndent(0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        DrawSunkenBorder(painter, rect(), palette());
+        style()->drawItemText(&painter, contentsRect(), int(alignment()) | Qt::TextForceLeftToRight,
+                              palette(), isEnabled(), text(), foregroundRole());
+    }
+};
+
 } // namespace
 
 // The sample box: a line edit that paints its own background and border.
@@ -195,17 +222,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
             widget = label;
             break;
         }
-        case layout::ControlKind::Readout: {
-            auto* label = new QLabel(FromUtf8(entry.text), this);
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            // A one-pixel sunken panel and no indent leave the 25-pixel
-            // readout room for three digits of the default font.
-            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            label->setLineWidth(1);
-            label->setIndent(0);
-            widget = label;
+        case layout::ControlKind::Readout:
+            widget = new ReadoutLabel(FromUtf8(entry.text), this);
             break;
-        }
         case layout::ControlKind::ScrollBar: {
             auto* bar = new ChannelScrollBar(Qt::Horizontal, this);
             if (scrollBarStyle != style())
