@@ -49,18 +49,18 @@ void DrawSunkenBorder(QPainter& painter, const QRect& rect, const QPalette& pale
     const DevicePixels device(painter, rect);
     const int x = device.Rect().x(), y = device.Rect().y();
     const int w = device.Rect().width(), h = device.Rect().height();
+    const int lines = device.Width();
     const QColor shade = palette.dark().color();
     const QColor light = palette.light().color();
-    // Line i of a wider border is one pixel further in, and its ends step in
-    // with it where the dark edges meet the light ones.
-    for (int i = 0; i < device.Width(); ++i) {
-        painter.fillRect(x, y + i, w - 1 - i, 1, shade); // top
-        painter.fillRect(x + i, y + device.Width() - i, 1, h - 1 - device.Width() + i,
-                         shade); // left
+    // Line i is i pixels in, its ends stepping in with it. The light edges
+    // go on last and keep the corners where they cross the dark ones.
+    for (int i = 0; i < lines; ++i) {
+        painter.fillRect(x, y + i, w - 1 - i, 1, shade);                     // top
+        painter.fillRect(x + i, y + lines - i, 1, h - 1 - lines + i, shade); // left
     }
-    for (int i = 0; i < device.Width(); ++i) {
-        painter.fillRect(x + i, y + h - 1 - i, w - i, 1, light);                  // bottom
-        painter.fillRect(x + w - 1 - i, y + i, 1, h - device.Width() - i, light); // right
+    for (int i = 0; i < lines; ++i) {
+        painter.fillRect(x + i, y + h - 1 - i, w - i, 1, light);         // bottom
+        painter.fillRect(x + w - 1 - i, y + i, 1, h - lines - i, light); // right
     }
 }
 
