@@ -3,8 +3,8 @@
 // Borders drawn as plain rectangle fills.
 //
 // The painter strokes a line pixel by pixel: the border of the 409 x 185
-// sample box, stroked, cost more than the rest of what one step of a scroll
-// bar repaints. Filled, a border costs next to nothing. These functions draw
+// sample box, stroked, cost more than filling the whole box inside it.
+// Filled, a border costs next to nothing. These functions draw
 // the same pixels the strokes did, at any device pixel ratio: the width is
 // whole device pixels, as qDrawShadePanel rounds it. They draw only the
 // border, never the inside.
