@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "translations.h"
 #include "version.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ void SetUpApplication() {
     QApplication::setDesktopFileName(
         QString::fromUtf8(version::kAppId.data(), static_cast<qsizetype>(version::kAppId.size())));
     QApplication::setWindowIcon(ProgramIcon());
+    InstallQtTranslation();
 }
 
 } // namespace tintbox::qt

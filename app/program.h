@@ -1,7 +1,7 @@
 #pragma once
 
 // What every Qt start of Tintbox shares: the application's identity from the
-// version block and the program icon. It does not create the window.
+// version block, the program icon and Qt's texts in Japanese. It does not create the window.
 
 #include <QIcon>
 
@@ -10,8 +10,8 @@ namespace tintbox::qt {
 // The smiling face, at 32 x 32 and 16 x 16.
 QIcon ProgramIcon();
 
-// Names the application and sets its window icon. Call once, after the
-// QApplication exists.
+// Names the application, sets its window icon and puts Qt's own texts in
+// Japanese. Call once, after the QApplication exists.
 void SetUpApplication();
 
 } // namespace tintbox::qt

@@ -34,6 +34,12 @@ struct FontSpec {
     int charset; // Windows character set; 128 is Shift-JIS
 };
 
+// The grid was drawn for its platform's ordinary dialog font at this size:
+// controls without a font of their own keep the desktop's family but take
+// this size, so a readout holds its longest text whatever size the desktop
+// sets for its interface.
+inline constexpr int kDialogFontPoints = 9;
+
 inline constexpr std::string_view kJapaneseGothic = "ＭＳ ゴシック";
 inline constexpr FontSpec kCaptionFont{kJapaneseGothic, 9, 400, 128};
 inline constexpr FontSpec kSampleFont{kJapaneseGothic, 12, 400, 128};

@@ -37,12 +37,6 @@ QFont MakeFont(const layout::FontSpec& wanted) {
     QFont font(JapaneseGothicFamily(), wanted.points, wanted.weight);
     font.setStyleHint(QFont::TypeWriter);
     font.setHintingPreference(QFont::PreferNoHinting);
-    // A fixed-pitch gothic has nothing to kern or join in kana, kanji or
-    // Latin, so those are laid out straight from the font's character map
-    // rather than through the shaper on every paint. Scripts that need
-    // shaping (Arabic, Indic and the like) are still shaped.
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    font.setKerning(false);
     return font;
 }
 

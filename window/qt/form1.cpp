@@ -1,24 +1,32 @@
 #include "form1.h"
 
 #include "borders.h"
+#include "contrast.h"
 #include "fonts.h"
 #include "layout.h"
 #include "line_breaks.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QValidator>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <limits>
+#include <string_view>
 
 namespace tintbox::qt {
 
@@ -30,6 +38,12 @@ QString FromUtf8(std::string_view text) {
 
 QColor FromColourValue(ColourValue colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+double PixelLuminance(QRgb pixel) {
+    return RelativeLuminance(ComposeColour(static_cast<ChannelValue>(qRed(pixel)),
+                                           static_cast<ChannelValue>(qGreen(pixel)),
+                                           static_cast<ChannelValue>(qBlue(pixel))));
 }
 
 // Some styles jump the thumb to a clicked point in the track. A click in the
@@ -61,6 +75,8 @@ QStyle* ScrollBarStyle(QWidget* window) {
 // A channel scroll bar. Qt's scroll bars invert their keys, which on a
 // horizontal bar makes Left increase the value; these keys follow the bar as
 // it reads, left to right, the way the Windows scroll bar control steps them.
+// Like that control they step the same with Shift or Ctrl held, and the
+// keypad's arrows (NumLock off) are the same keys.
 class ChannelScrollBar final : public QScrollBar {
 public:
     using QScrollBar::QScrollBar;
@@ -77,52 +93,119 @@ protected:
             {Qt::Key_PageUp, SliderPageStepSub},  {Qt::Key_PageDown, SliderPageStepAdd},
             {Qt::Key_Home, SliderToMinimum},      {Qt::Key_End, SliderToMaximum},
         };
+        constexpr Qt::KeyboardModifiers kIgnored =
+            Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier;
         for (const KeyStep& step : kKeySteps) {
-            if (event->key() == step.key && event->modifiers() == Qt::NoModifier) {
-                triggerAction(step.action);
-                event->accept();
+            if (event->key() != step.key)
+                continue;
+            // With Alt or Meta the key is meant for someone else; it must
+            // not reach Qt's inverted handling either.
+            if (event->modifiers() & ~kIgnored) {
+                event->ignore();
                 return;
             }
+            triggerAction(step.action);
+            event->accept();
+            return;
         }
         QScrollBar::keyPressEvent(event);
     }
 
-    // Qt's styles draw no focus on a scroll bar. A one-pixel frame in the
-    // highlight colour, inside the bar's own rectangle, shows where the keys
-    // go without moving anything; it is a plain frame because the style's
-    // antialiased focus frame cost more than the rest of the bar.
+    // Qt's styles draw no focus on a scroll bar. A frame inside the bar's own
+    // rectangle shows where the keys go without moving anything. It is black
+    // or white, whichever stands out more against what the unfocused bar
+    // shows beneath it, so it is plain on light and dark palettes alike; it
+    // is a plain frame because the style's antialiased focus frame cost more
+    // than the rest of the bar.
     void paintEvent(QPaintEvent* event) override {
         QScrollBar::paintEvent(event);
         if (!hasFocus())
             return;
         QPainter painter(this);
-        DrawFrame(painter, rect(), palette().color(QPalette::Highlight));
+        DrawFrame(painter, rect(), FocusFrameColour());
     }
+
+private:
+    // What decides the bar's look beneath the frame.
+    struct LookKey {
+        qint64 palette;
+        const QStyle* style;
+        QSize size;
+        qreal ratio;
+        bool operator==(const LookKey&) const = default;
+    };
+
+    QColor FocusFrameColour() {
+        const LookKey key{palette().cacheKey(), style(), size(), devicePixelRatioF()};
+        if (key != frameColourKey_) {
+            frameColourKey_ = key;
+            frameColour_ = ContrastingFrameColour();
+        }
+        return frameColour_;
+    }
+
+    // Draws the bar unfocused, with its thumb at each end and in the middle,
+    // over the window's background, and picks black or white by the least
+    // contrast either has with any pixel the frame covers.
+    QColor ContrastingFrameColour() const {
+        const qreal ratio = devicePixelRatioF();
+        QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.state &= ~QStyle::State_HasFocus;
+        double leastOnBlack = 21, leastOnWhite = 21;
+        for (const int value : {minimum(), (minimum() + maximum()) / 2, maximum()}) {
+            option.sliderPosition = option.sliderValue = value;
+            image.fill(palette().color(QPalette::Window));
+            {
+                QPainter painter(&image);
+                style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+            }
+            const int width = std::max(1, int(std::lround(ratio)));
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const bool onFrame = x < width || y < width || x >= image.width() - width ||
+                                         y >= image.height() - width;
+                    if (!onFrame)
+                        continue;
+                    const double luminance = PixelLuminance(image.pixel(x, y));
+                    leastOnBlack = std::min(leastOnBlack, (luminance + 0.05) / 0.05);
+                    leastOnWhite = std::min(leastOnWhite, 1.05 / (luminance + 0.05));
+                }
+            }
+        }
+        return leastOnBlack >= leastOnWhite ? QColor(Qt::black) : QColor(Qt::white);
+    }
+
+    LookKey frameColourKey_{};
+    QColor frameColour_;
 };
 
-// Keeps the sample text on one line, however it arrives: typed, pasted,
-// dropped or pasted with the middle button. Each line break becomes one
-// space, so pasted lines stay apart and nothing pasted is lost.
+std::u16string_view Utf16(const QString& text) {
+    return {QStringView(text).utf16(), static_cast<std::size_t>(text.size())};
+}
+
+QString OnOneLine(const QString& text) {
+    return QString::fromStdU16String(FoldLineBreaks(Utf16(text), 0).text);
+}
+
+// The last guard of the one line: text that reaches the box by a road that
+// the box does not fold itself (setText, as assistive technology uses it)
+// is folded here. Qt forgets the undo history when a validator changes the
+// text, so every road of a user's, typing, pasting and dropping, folds the
+// text before it is inserted (see SampleBox), and this never has to act.
 class OneLine final : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString& input, int& cursor) const override {
         // Most edits bring no line break; leave those strings unshared.
-        if (std::none_of(input.cbegin(), input.cend(),
-                         [](QChar c) { return IsLineBreak(c.unicode()); }))
+        if (!HasLineBreak(Utf16(input)))
             return Acceptable;
-        qsizetype kept = 0;
-        for (qsizetype i = 0; i < input.size(); ++i) {
-            const char16_t c = input[i].unicode();
-            const bool crlf = c == u'\r' && i + 1 < input.size() && input[i + 1] == u'\n';
-            if (crlf && i + 1 < cursor)
-                --cursor; // two characters before the cursor become one
-            if (crlf)
-                ++i;
-            input[kept++] = IsLineBreak(c) ? QChar(u' ') : input[i];
-        }
-        input.truncate(kept);
+        const FoldedLine folded = FoldLineBreaks(Utf16(input), static_cast<std::size_t>(cursor));
+        input = QString::fromStdU16String(folded.text);
+        cursor = static_cast<int>(folded.cursor);
         return Acceptable;
     }
 };
@@ -153,6 +236,13 @@ protected:
                               palette(), isEnabled(), text(), foregroundRole());
     }
 };
+
+// The desktop's interface font at the size the layout was drawn for.
+QFont DialogFont() {
+    QFont font = QApplication::font();
+    font.setPointSize(layout::kDialogFontPoints);
+    return font;
+}
 
 } // namespace
 
@@ -198,7 +288,109 @@ protected:
         QLineEdit::paintEvent(event);
     }
 
+    // Each road by which a user puts text in folds its line breaks before
+    // the text goes in, so the insertion is an ordinary edit that undo and
+    // redo know: Ctrl+V, Shift+Insert, the middle button, a drop, the
+    // context menu, an input method, and keys whose text holds a break.
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+            // On X11 Ctrl+Shift+Insert pastes the selection, as in QLineEdit.
+            const bool selection =
+                event->key() == Qt::Key_Insert &&
+                event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                QApplication::clipboard()->supportsSelection();
+            Paste(selection ? QClipboard::Selection : QClipboard::Clipboard);
+            event->accept();
+            return;
+        }
+        if (!HasLineBreak(Utf16(event->text()))) {
+            QLineEdit::keyPressEvent(event);
+            return;
+        }
+        QKeyEvent folded(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                         event->nativeVirtualKey(), event->nativeModifiers(),
+                         OnOneLine(event->text()), event->isAutoRepeat(),
+                         static_cast<quint16>(event->count()));
+        QLineEdit::keyPressEvent(&folded);
+        event->setAccepted(folded.isAccepted());
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        // The middle button pastes the X selection where it was pressed.
+        if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+            QApplication::clipboard()->supportsSelection()) {
+            deselect();
+            Paste(QClipboard::Selection);
+            event->accept();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(event);
+    }
+
+    void dropEvent(QDropEvent* event) override {
+        const QString text = event->mimeData()->text();
+        if (!HasLineBreak(Utf16(text))) {
+            QLineEdit::dropEvent(event);
+            return;
+        }
+        QMimeData onOneLine;
+        onOneLine.setText(OnOneLine(text));
+        QDropEvent folded(event->position(), event->possibleActions(), &onOneLine, event->buttons(),
+                          event->modifiers());
+        folded.setDropAction(event->dropAction());
+        QLineEdit::dropEvent(&folded);
+        event->setDropAction(folded.dropAction());
+        event->setAccepted(folded.isAccepted());
+    }
+
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        if (!HasLineBreak(Utf16(event->commitString()))) {
+            QLineEdit::inputMethodEvent(event);
+            return;
+        }
+        QInputMethodEvent folded(event->preeditString(), event->attributes());
+        folded.setCommitString(OnOneLine(event->commitString()), event->replacementStart(),
+                               event->replacementLength());
+        QLineEdit::inputMethodEvent(&folded);
+        event->setAccepted(folded.isAccepted());
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        QMenu* menu = createStandardContextMenu();
+        if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+            disconnect(paste, &QAction::triggered, nullptr, nullptr);
+            connect(paste, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    }
+
 private:
+    // QLineEdit's paste with the text on one line: an undo step of its own,
+    // not merged with typing before or after it.
+    void Paste(QClipboard::Mode mode) {
+        const QString text = QApplication::clipboard()->text(mode);
+        if (text.isEmpty() && !hasSelectedText())
+            return;
+        EndUndoStep();
+        insert(OnOneLine(text));
+        EndUndoStep();
+    }
+
+    // A line edit merges insertions in a row into one undo step and starts
+    // a new step when the cursor moves; insert() alone does not. Removing a
+    // selection starts one too, so only a bare cursor needs the move, away
+    // and back, which changes nothing else. (An empty box has nowhere to
+    // move; an insertion there follows no insertion to merge with.)
+    void EndUndoStep() {
+        if (hasSelectedText() || text().isEmpty())
+            return;
+        const int cursor = cursorPosition();
+        setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
+        setCursorPosition(cursor);
+    }
+
     static constexpr int kBorder = 1;
     QColor background_;
 };
@@ -209,6 +401,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     resize(layout::TwipsToPixels(layout::kForm1.clientWidth),
            layout::TwipsToPixels(layout::kForm1.clientHeight));
 
+    setFont(DialogFont());
     QStyle* scrollBarStyle = ScrollBarStyle(this);
     const QFont captionFont = MakeFont(layout::kCaptionFont);
     const QFont sampleFont = MakeFont(layout::kSampleFont);
@@ -292,6 +485,14 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
             ->setAccessibleDescription(FromUtf8(spoken.text));
 
     scrollBars_.front()->setFocus();
+}
+
+bool Form1::event(QEvent* event) {
+    // A desktop that changes its interface font changes the family here,
+    // never the size.
+    if (event->type() == QEvent::ApplicationFontChange)
+        setFont(DialogFont());
+    return QWidget::event(event);
 }
 
 ChannelValue Form1::Value(ScrollBar bar) const {

@@ -5,7 +5,8 @@
 // Form1 builds its thirty controls from the layout table, at fixed places,
 // wires each scroll bar's change notification to its handler, and gives the
 // handlers MixerView over the real widgets. It does not lay anything out at
-// run time: resizing the window moves no control. Each widget's objectName is
+// run time: resizing the window moves no control. Controls without a font of
+// their own take the desktop's family at the layout's dialog font size. Each widget's objectName is
 // its control name, so callers find controls with findChild.
 
 #include "mixer.h"
@@ -29,6 +30,9 @@ public:
     void SetSampleBackColour(ColourValue colour) override;
     void SetSampleForeColour(ColourValue colour) override;
     void SetCaption(Readout readout, std::string_view text) override;
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     std::array<QScrollBar*, 6> scrollBars_{};
