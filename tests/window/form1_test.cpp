@@ -4,7 +4,10 @@
 #include "fonts.h"
 #include "form1.h"
 #include "layout.h"
+#include "line_break_cases.h"
+#include "line_breaks.h"
 #include "scroll_bar_points.h"
+#include "translations.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -14,13 +17,16 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace tintbox;
@@ -50,9 +56,22 @@ enum class UserAction {
     WheelDown,
 };
 
+// The roads by which a user pastes into the sample box.
+enum class PasteRoad { CtrlV, ShiftInsert, ContextMenu, MiddleButton };
+
+QString FromUtf16(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
+}
+
+// A string that has a character of the Japanese scripts or full-width forms.
+bool IsJapanese(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x3000; });
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(UserAction)
+Q_DECLARE_METATYPE(PasteRoad)
 
 class Form1Test : public QObject {
     Q_OBJECT
@@ -148,7 +167,71 @@ class Form1Test : public QObject {
             Perform(bar, bar->value() < value ? UserAction::RightArrow : UserAction::LeftArrow);
     }
 
+    // Pastes the clipboard (or, for the middle button, the X selection)
+    // where the sample box's cursor stands.
+    void PasteBy(PasteRoad road, const QString& text) {
+        QLineEdit* sample = Sample();
+        switch (road) {
+        case PasteRoad::CtrlV:
+            QApplication::clipboard()->setText(text);
+            return Press(Qt::Key_V, Qt::ControlModifier);
+        case PasteRoad::ShiftInsert:
+            QApplication::clipboard()->setText(text);
+            return Press(Qt::Key_Insert, Qt::ShiftModifier);
+        case PasteRoad::ContextMenu: {
+            QApplication::clipboard()->setText(text);
+            QMenu* menu = OpenSampleMenu();
+            const QString pasteText = QLineEdit::tr("&Paste");
+            QAction* paste = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->text().startsWith(pasteText))
+                    paste = action;
+            }
+            QVERIFY(paste);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+            return;
+        }
+        case PasteRoad::MiddleButton: {
+            QApplication::clipboard()->setText(text, QClipboard::Selection);
+            // Pressed on the cursor, so the text goes in where it stands.
+            const QPoint at = sample->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            QTest::mouseClick(sample, Qt::MiddleButton, {}, at);
+            return;
+        }
+        }
+    }
+
+    // Right-clicks the sample box and returns the menu that opens.
+    QMenu* OpenSampleMenu() {
+        QLineEdit* sample = Sample();
+        const QPoint at = sample->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, sample->mapToGlobal(at));
+        QApplication::sendEvent(sample, &event);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    // Text as an input method commits it: how Japanese is typed.
+    void Commit(const QString& text) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(Sample(), &commit);
+    }
+
+    // Puts text in the emptied sample box by typing it, then the cursor
+    // after its first character.
+    void TypeIntoSample(const QString& text) {
+        QLineEdit* sample = Sample();
+        QTest::mouseClick(sample, Qt::LeftButton, {}, sample->rect().center());
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Press(Qt::Key_Delete);
+        Commit(text);
+        Press(Qt::Key_Home);
+        Press(Qt::Key_Right);
+    }
+
 private slots:
+    void initTestCase() { QVERIFY(qt::InstallQtTranslation()); }
+
     void init() {
         form = std::make_unique<qt::Form1>();
         form->show();
@@ -188,7 +271,8 @@ private slots:
             QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
             QCOMPARE(label->frameShadow(), QFrame::Sunken);
             QVERIFY(label->frameShape() != QFrame::NoFrame);
-            QCOMPARE(label->font(), defaultFont);
+            QCOMPARE(label->font().family(), defaultFont.family());
+            QCOMPARE(label->font().pointSize(), layout::kDialogFontPoints);
             QCOMPARE(label->focusPolicy(), Qt::NoFocus);
             // Three digits fit inside the border.
             QVERIFY(label->fontMetrics().horizontalAdvance(QStringLiteral("255")) <=
@@ -323,6 +407,51 @@ private slots:
         QCOMPARE(value, 1);
     }
 
+    void arrowKeysStepTheWayTheyPointWithAnyModifier_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("step");
+        const struct {
+            const char* name;
+            Qt::Key key;
+            int step;
+        } keys[] = {{"left", Qt::Key_Left, -1},
+                    {"right", Qt::Key_Right, +1},
+                    {"up", Qt::Key_Up, -1},
+                    {"down", Qt::Key_Down, +1}};
+        const struct {
+            const char* name;
+            Qt::KeyboardModifiers modifiers;
+        } held[] = {{"alone", Qt::NoModifier},
+                    {"with Shift", Qt::ShiftModifier},
+                    {"with Ctrl", Qt::ControlModifier},
+                    {"on the keypad", Qt::KeypadModifier},
+                    {"on the keypad with Shift", Qt::KeypadModifier | Qt::ShiftModifier}};
+        for (const auto& k : keys)
+            for (const auto& h : held)
+                QTest::addRow("%s %s", k.name, h.name) << int(k.key) << h.modifiers << k.step;
+    }
+    void arrowKeysStepTheWayTheyPointWithAnyModifier() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, step);
+        QScrollBar* bar = Bar("HScroll5");
+        StepTo(bar, 100);
+        QSignalSpy changes(bar, &QScrollBar::valueChanged);
+        Press(key, modifiers);
+        QCOMPARE(bar->value(), 100 + step);
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(Label("Label14")->text(), QString::number(100 + step));
+    }
+
+    void arrowKeysWithAltLeaveTheBar() {
+        QScrollBar* bar = Bar("HScroll5");
+        StepTo(bar, 100);
+        Press(Qt::Key_Left, Qt::AltModifier);
+        Press(Qt::Key_Right, Qt::AltModifier | Qt::KeypadModifier);
+        QCOMPARE(bar->value(), 100);
+    }
+
     void dragUpdatesOnceOnRelease() {
         QScrollBar* bar = Bar("HScroll4");
         QSignalSpy changes(bar, &QScrollBar::valueChanged);
@@ -398,33 +527,93 @@ private slots:
         QCOMPARE(sample->text().size(), 16 + longText.size());
     }
 
-    void pastedLineBreaksBecomeSpaces_data() {
-        QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QString>("kept");
-        QTest::newRow("LF") << "a\nb"
-                            << "a b";
-        QTest::newRow("CR LF is one break") << "a\r\nb"
-                                            << "a b";
-        QTest::newRow("CR") << "a\rb"
-                            << "a b";
-        QTest::newRow("blank line keeps both breaks") << "a\n\nb"
-                                                      << "a  b";
-        QTest::newRow("trailing break") << "行\n"
-                                        << "行 ";
-        QTest::newRow("Unicode separators")
-            << QStringLiteral("a\u2028b\u2029c\u0085d") << "a b c d";
-        QTest::newRow("vertical tab and form feed") << "a\vb\fc"
-                                                    << "a b c";
-        QTest::newRow("tab stays") << "a\tb"
-                                   << "a\tb";
+    void pasteIntoTheMiddleFoldsBreaksAndUndoes_data() {
+        QTest::addColumn<PasteRoad>("road");
+        QTest::addColumn<int>("row");
+        const struct {
+            const char* name;
+            PasteRoad road;
+        } roads[] = {{"Ctrl+V", PasteRoad::CtrlV},
+                     {"Shift+Insert", PasteRoad::ShiftInsert},
+                     {"context menu", PasteRoad::ContextMenu},
+                     {"middle button", PasteRoad::MiddleButton}};
+        for (const auto& road : roads) {
+            if (road.road == PasteRoad::MiddleButton &&
+                !QApplication::clipboard()->supportsSelection())
+                continue; // no X selection on this platform; the end-to-end test has one
+            for (int row = 0; row < int(cases::kLineBreakCases.size()); ++row)
+                QTest::addRow("%s %s", road.name, cases::kLineBreakCases[size_t(row)].name)
+                    << road.road << row;
+        }
     }
-    void pastedLineBreaksBecomeSpaces() {
-        QFETCH(QString, pasted);
-        QFETCH(QString, kept);
-        PasteOverSample(pasted);
+    void pasteIntoTheMiddleFoldsBreaksAndUndoes() {
+        QFETCH(PasteRoad, road);
+        QFETCH(int, row);
+        const cases::LineBreakCase& pasted = cases::kLineBreakCases[size_t(row)];
+        const QString folded = FromUtf16(FoldLineBreaks(pasted.text, 0).text);
         QLineEdit* sample = Sample();
-        QCOMPARE(sample->text(), kept);
-        QCOMPARE(sample->cursorPosition(), kept.size());
+        TypeIntoSample(QStringLiteral("前後"));
+
+        PasteBy(road, FromUtf16(pasted.text));
+        const QString expected = QStringLiteral("前") + folded + QStringLiteral("後");
+        QCOMPARE(sample->text(), expected);
+        QCOMPARE(sample->cursorPosition(), 1 + folded.size());
+
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(sample->text(), QStringLiteral("前後"));
+        QCOMPARE(sample->cursorPosition(), 1);
+        Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(sample->text(), expected);
+    }
+
+    void undoAfterAPasteStepsBackThroughEarlierTyping() {
+        QLineEdit* sample = Sample();
+        TypeIntoSample(QStringLiteral("ab"));
+        Press(Qt::Key_End);
+        QTest::keyClicks(sample, QStringLiteral("cd"));
+        PasteBy(PasteRoad::CtrlV, QStringLiteral("1\r\n2"));
+        QTest::keyClicks(sample, QStringLiteral("ef"));
+        QCOMPARE(sample->text(), QStringLiteral("abcd1 2ef"));
+        const QStringList undone = {QStringLiteral("abcd1 2"), QStringLiteral("abcd"),
+                                    QStringLiteral("ab")};
+        for (const QString& text : undone) {
+            Press(Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(sample->text(), text);
+        }
+    }
+
+    void pasteOverASelectionUndoesToTheSelection() {
+        QLineEdit* sample = Sample();
+        TypeIntoSample(QStringLiteral("前中後"));
+        Press(Qt::Key_Right, Qt::ShiftModifier);
+        PasteBy(PasteRoad::CtrlV, QStringLiteral("x\ny"));
+        QCOMPARE(sample->text(), QStringLiteral("前x y後"));
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(sample->text(), QStringLiteral("前中後"));
+        QCOMPARE(sample->selectedText(), QStringLiteral("中"));
+    }
+
+    void dropAndInputMethodAndKeyTextFoldTheirBreaks() {
+        QLineEdit* sample = Sample();
+        TypeIntoSample(QStringLiteral("前後"));
+
+        // A key whose text is a line separator, as a compose key can type.
+        QTest::sendKeyEvent(QTest::Click, sample, Qt::Key_unknown, QString(QChar(0x2028)),
+                            Qt::NoModifier);
+        QCOMPARE(sample->text(), QStringLiteral("前 後"));
+
+        Commit(QStringLiteral("か\r\nな"));
+        QCOMPARE(sample->text(), QStringLiteral("前 か な後"));
+
+        QMimeData dropped;
+        dropped.setText(QStringLiteral("a\nb"));
+        const QPointF end(sample->width() - 4, sample->height() / 2);
+        QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(sample, &enter);
+        QDropEvent drop(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(sample, &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(sample->text(), QStringLiteral("前 か な後a b"));
     }
 
     void pasteOfAMillionCharactersIsKeptWhole() {
@@ -514,6 +703,42 @@ private slots:
         QCOMPARE(readout->text(QAccessible::Description), QStringLiteral("背景 緑 10進"));
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Bar("HScroll2"));
         QCOMPARE(bar->valueInterface()->currentValue().toInt(), 254);
+    }
+
+    void sampleBoxMenuIsJapanese() {
+        QMenu* menu = OpenSampleMenu();
+        QVERIFY(menu);
+        int texts = 0;
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            ++texts;
+            QVERIFY2(IsJapanese(action->text()), qPrintable(action->text()));
+        }
+        menu->close();
+        QVERIFY(texts >= 6);
+    }
+
+    void scrollBarMenuIsJapanese() {
+        QScrollBar* bar = Bar("HScroll3");
+        QStringList texts;
+        // The bar's menu runs its own event loop; read it once it is up.
+        QTimer::singleShot(0, bar, [&texts] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (const QAction* action : menu->actions()) {
+                if (!action->isSeparator())
+                    texts << action->text();
+            }
+            menu->close();
+        });
+        const QPoint at = bar->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+        QApplication::sendEvent(bar, &event);
+        QCOMPARE(texts.size(), 7);
+        for (const QString& text : texts)
+            QVERIFY2(IsJapanese(text), qPrintable(text));
     }
 
     void fontsAreFixedPitchAndCoverEveryText() {

@@ -358,7 +358,7 @@ protected:
 
     void contextMenuEvent(QContextMenuEvent* event) override {
         QMenu* menu = createStandardContextMenu();
-        if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        if (QAction* paste = PasteAction(*menu)) {
             disconnect(paste, &QAction::triggered, nullptr, nullptr);
             connect(paste, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
         }
@@ -367,6 +367,17 @@ protected:
     }
 
 private:
+    // The standard menu's Paste, found by the text QLineEdit gives it (its
+    // shortcut may follow after a tab).
+    static QAction* PasteAction(const QMenu& menu) {
+        const QString paste = QLineEdit::tr("&Paste");
+        for (QAction* action : menu.actions()) {
+            if (action->text() == paste || action->text().startsWith(paste + u'\t'))
+                return action;
+        }
+        return nullptr;
+    }
+
     // QLineEdit's paste with the text on one line: an undo step of its own,
     // not merged with typing before or after it.
     void Paste(QClipboard::Mode mode) {
