@@ -498,14 +498,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     scrollBars_.front()->setFocus();
 }
 
-bool Form1::event(QEvent* event) {
-    // A desktop that changes its interface font changes the family here,
-    // never the size.
-    if (event->type() == QEvent::ApplicationFontChange)
-        setFont(DialogFont());
-    return QWidget::event(event);
-}
-
 ChannelValue Form1::Value(ScrollBar bar) const {
     return static_cast<ChannelValue>(scrollBars_[static_cast<std::size_t>(bar)]->value());
 }

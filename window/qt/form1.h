@@ -31,9 +31,6 @@ public:
     void SetSampleForeColour(ColourValue colour) override;
     void SetCaption(Readout readout, std::string_view text) override;
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     std::array<QScrollBar*, 6> scrollBars_{};
     std::array<QLabel*, 12> readouts_{};
