@@ -4,17 +4,20 @@
 # Debian packages the build and the tests need.
 TINTBOX_PACKAGES=(
     cmake ninja-build g++
-    qt6-base-dev qt6-qpa-plugins
+    qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
     fonts-ipafont-gothic
     libgtest-dev googletest libbenchmark-dev
     xvfb xauth python3 python3-xlib
     desktop-file-utils appstream dpkg-dev file
+    # A desktop's platform theme, and faces for the scripts that the tests
+    # paste in: Arabic, Devanagari and colour emoji.
+    qt6ct fonts-dejavu-core fonts-lohit-deva fonts-noto-color-emoji
 )
 
 # The Windows build and its tests under Wine.
 TINTBOX_WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    wine wine64 python3-pefile
+    wine wine64 fonts-wine python3-pefile
 )
 
 as_root() {

@@ -11,9 +11,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tintbox developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
-# Library dependencies come from the binary; the platform plugins and the
-# Japanese font are loaded at run time, so they are named here.
+# Library dependencies come from the binary; the platform plugins, the
+# Japanese font and Qt's Japanese texts are loaded at run time, so they are
+# named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic | fonts-noto-cjk, qt6-translations-l10n")
 include(CPack)

@@ -99,7 +99,7 @@ class DebianPackage(unittest.TestCase):
             self.assertRegex(fields, r"Version: 1\.00\n")
             self.assertRegex(fields, r"Depends: .*libqt6widgets6")
             self.assertRegex(fields, r"Depends: .*qt6-qpa-plugins")
-            self.assertRegex(fields, r"Recommends: fonts-ipafont-gothic")
+            self.assertRegex(fields, r"Recommends: fonts-ipafont-gothic.*qt6-translations-l10n")
 
             root = os.path.join(scratch, "root")
             run("dpkg-deb", "--extract", package, root)

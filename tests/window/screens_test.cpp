@@ -1,6 +1,7 @@
 // Form1 at the scale factor this test runs under (QT_SCALE_FACTOR, set per
 // test in CMake): places, sizes and fonts scale in proportion.
 
+#include "fonts.h"
 #include "form1.h"
 #include "layout.h"
 
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
+#include <QtMath>
 
 #include <cmath>
 
@@ -84,6 +86,62 @@ private slots:
                          qPrintable(QStringLiteral("%1 showing %2").arg(name, text)));
             }
         }
+    }
+
+    // Text copied from other programs needs the shaper: marks that combine
+    // with their letters, joining scripts, emoji sequences. The sample box
+    // must draw it exactly as a plain line edit with the layout's font does.
+    void sampleDrawsTextAsAPlainLineEdit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("decomposed kana") << QStringLiteral("か\u3099き\u3099く\u3099ハ\u309A");
+        QTest::newRow("Latin with combining marks")
+            << QStringLiteral("Cafe\u0301 n\u0303 a\u0308 o\u0323\u0302");
+        QTest::newRow("Arabic") << QStringLiteral("مرحبا بالعالم");
+        QTest::newRow("Devanagari") << QStringLiteral("नमस्ते दुनिया");
+        QTest::newRow("emoji ZWJ sequences") << QStringLiteral(
+            "\U0001F469\u200D\U0001F4BB \U0001F468\u200D\U0001F469\u200D\U0001F467");
+        QTest::newRow("variation selectors") << QStringLiteral("葛\U000E0100 \u263A\uFE0F");
+        QTest::newRow("plain Japanese") << QStringLiteral("文字はこんな色です。(^^;) ");
+    }
+    void sampleDrawsTextAsAPlainLineEdit() {
+        QFETCH(QString, text);
+        tintbox::qt::Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* sample = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        sample->setText(text);
+        sample->setCursorPosition(0);
+
+        // The same face (which also picks the fallback faces), laid out the
+        // way any widget lays text out.
+        QFont font(tintbox::qt::JapaneseGothicFamily(), tintbox::layout::kSampleFont.points,
+                   tintbox::layout::kSampleFont.weight);
+        font.setStyleHint(sample->font().styleHint());
+        font.setHintingPreference(sample->font().hintingPreference());
+        QWidget window;
+        QLineEdit plain(&window);
+        plain.setFont(font);
+        plain.setFrame(false);
+        plain.setFocusPolicy(Qt::NoFocus); // no caret: the sample box is not focused either
+        plain.setTextMargins(sample->textMargins());
+        plain.setAlignment(sample->alignment());
+        plain.setGeometry(sample->geometry());
+        QPalette palette = plain.palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Base));
+        plain.setPalette(palette);
+        plain.setText(text);
+        plain.setCursorPosition(0);
+        window.resize(form.size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        // Inside the border, which only the sample box draws.
+        const QImage drawn = Pixels(sample);
+        const QImage expected = Pixels(&plain);
+        QCOMPARE(drawn.size(), expected.size());
+        const int border = 2 * qCeil(sample->devicePixelRatioF());
+        const QRect inside = drawn.rect().adjusted(border, border, -border, -border);
+        QVERIFY(drawn.copy(inside) == expected.copy(inside));
     }
 };
 
