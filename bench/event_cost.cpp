@@ -1,19 +1,25 @@
-// The cost of one user step through the real Form1 against the toolkit's
-// floor: arrow clicks on HScroll2, each followed by the repaint it causes,
-// against the same clicks on a bare QScrollBar of the same size with no
-// handler. A second row sets Form1 against stock Qt widgets doing the same
-// work: a QScrollBar whose change recolours a QLineEdit of the sample box's
-// size, font and text and writes two framed QLabels. Prints two table rows.
+// The cost of one user step through the real Form1: arrow clicks on
+// HScroll2, each followed by the repaint it causes, against
+//  - the floor of the step's own work: a bare QScrollBar whose change fills
+//    a rectangle of the sample box's size with the new colour and sets the
+//    texts of two framed QLabels (the target is set against this row);
+//  - the same clicks on a bare QScrollBar with no handler;
+//  - stock Qt widgets doing the same work: a QScrollBar whose change
+//    recolours a QLineEdit of the sample box's size, font and text and
+//    writes two framed QLabels.
+// Prints three table rows.
 //
 // usage: event_cost [STEPS]
 
 #include "form1.h"
+#include "offscreen_application.h"
 #include "scroll_bar_points.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 
@@ -38,43 +44,92 @@ qint64 Clicks(QScrollBar* bar, int steps) {
     return timer.nsecsElapsed();
 }
 
-// Form1's step built from stock widgets at Form1's places: the bar, the
-// sample box and the two readouts that a step of HScroll2 changes.
-class StockWindow final : public QWidget {
+// HScroll2 and the two readouts it writes, at Form1's places, in Form1's
+// fonts; what a step does to the sample box's place is the subclass's.
+class ReferenceWindow : public QWidget {
 public:
-    explicit StockWindow(const QWidget& form) : bar(Qt::Horizontal, this), sample(this) {
+    explicit ReferenceWindow(const QWidget& form) : form_(form), bar(Qt::Horizontal, this) {
         resize(form.size());
-        const auto place = [&form](QWidget& widget, const char* name) {
-            const QWidget* original = form.findChild<QWidget*>(QLatin1String(name));
-            widget.setGeometry(original->geometry());
-            widget.setFont(original->font());
-        };
-        place(bar, "HScroll2");
+        Place(bar, "HScroll2");
         bar.setRange(0, 255);
         bar.setPageStep(1);
         bar.setValue(255);
-        place(sample, "Text1");
-        sample.setText(form.findChild<QLineEdit*>(QStringLiteral("Text1"))->text());
-        sample.setAlignment(Qt::AlignLeft | Qt::AlignTop);
         const char* readoutNames[] = {"Label11", "Label17"};
         for (int i = 0; i < 2; ++i) {
-            readouts[i] = new QLabel(this);
-            place(*readouts[i], readoutNames[i]);
-            readouts[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            readouts[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            readouts_[i] = new QLabel(this);
+            Place(*readouts_[i], readoutNames[i]);
+            readouts_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            readouts_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
         connect(&bar, &QScrollBar::valueChanged, this, [this](int value) {
-            QPalette palette = sample.palette();
-            palette.setColor(QPalette::Base, QColor(0, value, 0));
-            sample.setPalette(palette);
-            readouts[0]->setText(QString::number(value));
-            readouts[1]->setText(QString::number(value, 16).toUpper());
+            Recolour(value);
+            readouts_[0]->setText(QString::number(value));
+            readouts_[1]->setText(QString::number(value, 16).toUpper());
         });
     }
 
     QScrollBar bar;
-    QLineEdit sample;
-    QLabel* readouts[2] = {};
+
+protected:
+    void Place(QWidget& widget, const char* name) const {
+        const QWidget* original = form_.findChild<QWidget*>(QLatin1String(name));
+        widget.setGeometry(original->geometry());
+        widget.setFont(original->font());
+    }
+
+    virtual void Recolour(int value) = 0;
+
+private:
+    const QWidget& form_;
+    QLabel* readouts_[2] = {};
+};
+
+// Form1's step in stock widgets: the sample box a QLineEdit recoloured
+// through its palette.
+class StockWindow final : public ReferenceWindow {
+public:
+    explicit StockWindow(const QWidget& form) : ReferenceWindow(form), sample_(this) {
+        Place(sample_, "Text1");
+        sample_.setText(form.findChild<QLineEdit*>(QStringLiteral("Text1"))->text());
+        sample_.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+protected:
+    void Recolour(int value) override {
+        QPalette palette = sample_.palette();
+        palette.setColor(QPalette::Base, QColor(255, value, 255));
+        sample_.setPalette(palette);
+    }
+
+private:
+    QLineEdit sample_;
+};
+
+// The least a step can do: fill the box's rectangle in the new colour and
+// write the two readouts, with nothing drawn inside the rectangle.
+class FloorWindow final : public ReferenceWindow {
+public:
+    explicit FloorWindow(const QWidget& form) : ReferenceWindow(form), box_(this) {
+        Place(box_, "Text1");
+    }
+
+protected:
+    void Recolour(int value) override {
+        box_.colour = QColor(255, value, 255);
+        box_.update();
+    }
+
+private:
+    class Fill final : public QWidget {
+    public:
+        explicit Fill(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+        QColor colour = Qt::white;
+
+    protected:
+        void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), colour); }
+    };
+
+    Fill box_;
 };
 
 double Median(std::vector<double> values) {
@@ -86,11 +141,7 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char* argv[]) {
     const int steps = argc > 1 ? std::atoi(argv[1]) : 10000;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    char programName[] = "event_cost";
-    char* qtArguments[] = {programName, nullptr};
-    int qtArgumentCount = 1;
-    QApplication application(qtArgumentCount, qtArguments);
+    tintbox::qt::OffscreenApplication application("event_cost");
 
     tintbox::qt::Form1 form;
     form.show();
@@ -109,27 +160,36 @@ int main(int argc, char* argv[]) {
 
     StockWindow stock(form);
     stock.show();
-    if (!QTest::qWaitForWindowExposed(&stock))
+    FloorWindow floor(form);
+    floor.show();
+    if (!QTest::qWaitForWindowExposed(&stock) || !QTest::qWaitForWindowExposed(&floor))
         return 1;
 
-    // Rounds of the three alternate; each ratio is the median of the rounds'
+    // Rounds of the four alternate; each ratio is the median of the rounds'
     // ratios, so drift on a shared machine cancels.
     constexpr int kRounds = 20;
     const int perRound = std::max(1, steps / kRounds);
     const auto microseconds = [perRound](QScrollBar* bar) {
         return double(Clicks(bar, perRound)) / perRound / 1000.0;
     };
-    std::vector<double> mixerTimes, bareTimes, stockTimes, bareRatios, stockRatios;
+    struct Reference {
+        const char* measure;
+        QScrollBar* bar;
+        std::vector<double> times, ratios;
+    };
+    Reference references[] = {{"event cost per step, against the floor", &floor.bar, {}, {}},
+                              {"event cost, against a bare scroll bar", &bare, {}, {}},
+                              {"event cost, against stock widgets", &stock.bar, {}, {}}};
+    std::vector<double> mixerTimes;
     for (int round = 0; round < kRounds; ++round) {
         mixerTimes.push_back(microseconds(mixer));
-        bareTimes.push_back(microseconds(&bare));
-        stockTimes.push_back(microseconds(&stock.bar));
-        bareRatios.push_back(mixerTimes.back() / bareTimes.back());
-        stockRatios.push_back(mixerTimes.back() / stockTimes.back());
+        for (Reference& reference : references) {
+            reference.times.push_back(microseconds(reference.bar));
+            reference.ratios.push_back(mixerTimes.back() / reference.times.back());
+        }
     }
-    std::printf("event cost per step|%.1f us|%.1f us|%.2f\n", Median(mixerTimes), Median(bareTimes),
-                Median(bareRatios));
-    std::printf("event cost, same step in stock widgets|%.1f us|%.1f us|%.2f\n", Median(mixerTimes),
-                Median(stockTimes), Median(stockRatios));
+    for (const Reference& reference : references)
+        std::printf("%s|%.1f us|%.1f us|%.2f\n", reference.measure, Median(mixerTimes),
+                    Median(reference.times), Median(reference.ratios));
     return 0;
 }

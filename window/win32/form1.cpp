@@ -63,17 +63,11 @@ HFONT CreateDefaultFont(UINT dpi) {
     return CreateFontIndirectW(&font);
 }
 
-// Each line break becomes one space, CR LF together one.
+// Each line break becomes one space, CR LF together one, as on Linux.
 std::wstring OnOneLine(const std::wstring& text) {
-    std::wstring line;
-    line.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const wchar_t c = text[i];
-        if (c == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n')
-            ++i;
-        line.push_back(IsLineBreak(c) ? L' ' : c);
-    }
-    return line;
+    const std::u16string folded =
+        FoldLineBreaks(std::u16string(text.begin(), text.end()), 0).text;
+    return std::wstring(folded.begin(), folded.end());
 }
 
 // Keeps a paste into the sample box on one line, as the Linux build does:
