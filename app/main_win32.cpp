@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 
 // Tintbox takes no arguments: the command line is not read.
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
@@ -8,6 +9,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     // so the controls take the desktop's visual style.
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
+    // Screen readers reach the controls' accessible objects through COM.
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
     const auto form = tintbox::win32::Form1::Create(instance);
     if (!form)

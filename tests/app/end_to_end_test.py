@@ -26,6 +26,7 @@ assert len(CONTROLS) == 30
 
 # Client-area points, in pixels at 96 dots per inch.
 HSCROLL2_LEFT_ARROW = (64 + 6, 48 + 8)
+HSCROLL2_MIDDLE = (64 + 172, 48 + 8)
 SAMPLE_BOX_INSIDE = (32 + 400, 216 + 170)  # clear of the sample text and the border
 HSCROLL1 = (64, 24, 345, 17)  # focused at start; its thumb may blink
 
@@ -110,6 +111,14 @@ class EndToEnd(unittest.TestCase):
     def test_left_arrow_click_recolours_the_sample_background(self):
         program, window = self.start()
         self.session.click(window, *self.at(HSCROLL2_LEFT_ARROW))
+        self.assertTrue(self.session.wait_until(lambda: self.pixel(window, SAMPLE_BOX_INSIDE) == (255, 254, 255)),
+                        f"sample box shows {self.pixel(window, SAMPLE_BOX_INSIDE)}")
+
+    def test_wheel_over_a_bar_steps_it_by_one_a_notch(self):
+        program, window = self.start()
+        # Away from the user (button 4) steps down, over HScroll2 though
+        # HScroll1 has the focus.
+        self.session.click(window, *self.at(HSCROLL2_MIDDLE), button=4)
         self.assertTrue(self.session.wait_until(lambda: self.pixel(window, SAMPLE_BOX_INSIDE) == (255, 254, 255)),
                         f"sample box shows {self.pixel(window, SAMPLE_BOX_INSIDE)}")
 

@@ -12,7 +12,8 @@ RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 JAPANESE = 0x0411
 
 # DLLs that every Windows installation carries.
-SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "msvcrt.dll"}
+SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "msvcrt.dll",
+               "oleacc.dll", "ole32.dll", "oleaut32.dll"}
 
 
 def resources(pe, kind):
@@ -92,6 +93,21 @@ class TintboxExe(unittest.TestCase):
         manifest = resources(self.pe, RT_MANIFEST)[1][1].decode()
         self.assertIn('name="Microsoft.Windows.Common-Controls" version="6.0.0.0"', manifest)
         self.assertIn("PerMonitorV2", manifest)
+
+    def test_manifest_names_every_windows_the_exe_runs_on(self):
+        manifest = resources(self.pe, RT_MANIFEST)[1][1].decode()
+        for windows in ("35138b9a-5d96-4fbd-8e2d-a2440225f93a",   # 7
+                        "4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38",   # 8
+                        "1f676c76-80e1-4239-95bb-83d0f6d0da78",   # 8.1
+                        "8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a"):  # 10 and 11
+            self.assertIn(f'<supportedOS Id="{{{windows}}}"/>', manifest)
+
+    def test_imports_no_function_newer_than_windows_7(self):
+        # The per-monitor DPI functions are looked up at run time instead.
+        imported = {entry.name.decode() for dll in self.pe.DIRECTORY_ENTRY_IMPORT
+                    for entry in dll.imports if entry.name}
+        for newer in ("GetDpiForWindow", "GetDpiForSystem", "AdjustWindowRectExForDpi"):
+            self.assertNotIn(newer, imported)
 
 
 if __name__ == "__main__":

@@ -1,9 +1,12 @@
 #include "form1.h"
 
+#include "accessible.h"
+#include "dpi.h"
 #include "layout.h"
 #include "line_breaks.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -58,30 +61,20 @@ HFONT CreateGothic(const layout::FontSpec& entry, UINT dpi) {
 HFONT CreateDefaultFont(UINT dpi) {
     LOGFONTW font{};
     GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
-    font.lfHeight =
-        MulDiv(font.lfHeight, static_cast<int>(dpi), static_cast<int>(GetDpiForSystem()));
+    font.lfHeight = MulDiv(font.lfHeight, static_cast<int>(dpi), static_cast<int>(SystemDpi()));
     return CreateFontIndirectW(&font);
 }
 
 // Each line break becomes one space, CR LF together one, as on Linux.
 std::wstring OnOneLine(const std::wstring& text) {
-    const std::u16string folded =
-        FoldLineBreaks(std::u16string(text.begin(), text.end()), 0).text;
+    const std::u16string folded = FoldLineBreaks(std::u16string(text.begin(), text.end()), 0).text;
     return std::wstring(folded.begin(), folded.end());
 }
 
-// Keeps a paste into the sample box on one line, as the Linux build does:
-// pasted lines stay apart and nothing is lost, where the edit control alone
-// keeps only the text before the first line break. Ctrl+V, Shift+Insert and
-// the context menu all come here as WM_PASTE.
-LRESULT CALLBACK PasteOnOneLine(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                DWORD_PTR) {
-    if (message != WM_PASTE)
-        return DefSubclassProc(edit, message, wParam, lParam);
-    if ((GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) ||
-        !IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(edit))
-        return 0;
+std::wstring ClipboardText(HWND owner) {
     std::wstring text;
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner))
+        return text;
     if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
         if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
             text = characters;
@@ -89,8 +82,143 @@ LRESULT CALLBACK PasteOnOneLine(HWND edit, UINT message, WPARAM wParam, LPARAM l
         }
     }
     CloseClipboard();
-    SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(OnOneLine(text).c_str()));
-    return 0;
+    return text;
+}
+
+// Pastes the clipboard's text over the selection, on one line, as one step
+// that Ctrl+Z takes back.
+void PasteOnOneLine(HWND edit) {
+    if (GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY)
+        return;
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT))
+        return;
+    SendMessageW(edit, EM_REPLACESEL, TRUE,
+                 reinterpret_cast<LPARAM>(OnOneLine(ClipboardText(edit)).c_str()));
+}
+
+// The sample box's context menu: the edit control's own commands, in
+// Japanese, with a Paste that keeps the pasted lines on one line.
+enum EditCommand : UINT { kUndo = 1, kCut, kCopy, kPaste, kDelete, kSelectAll };
+
+void ShowEditMenu(HWND edit, LPARAM at) {
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const bool selection = start != end;
+    const bool writable = !(GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY);
+    const bool canUndo = writable && SendMessageW(edit, EM_CANUNDO, 0, 0);
+    const bool canPaste = writable && IsClipboardFormatAvailable(CF_UNICODETEXT);
+    const bool hasText = GetWindowTextLengthW(edit) > 0;
+    struct Item {
+        EditCommand command;
+        const wchar_t* text;
+        bool enabled;
+    };
+    const Item items[] = {
+        {kUndo, L"元に戻す(&U)", canUndo},
+        {kCut, L"切り取り(&T)", writable && selection},
+        {kCopy, L"コピー(&C)", selection},
+        {kPaste, L"貼り付け(&P)", canPaste},
+        {kDelete, L"削除(&D)", writable && selection},
+        {kSelectAll, L"すべて選択(&A)", hasText},
+    };
+    const HMENU menu = CreatePopupMenu();
+    for (const Item& item : items) {
+        if (item.command == kCut || item.command == kSelectAll)
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(menu, MF_STRING | (item.enabled ? UINT{MF_ENABLED} : UINT{MF_GRAYED}),
+                    item.command, item.text);
+    }
+    POINT point{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+    if (at == -1) { // from the keyboard: at the caret
+        GetCaretPos(&point);
+        ClientToScreen(edit, &point);
+    }
+    SetFocus(edit);
+    const auto chosen = static_cast<UINT>(TrackPopupMenu(
+        menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, point.x, point.y, 0, edit, nullptr));
+    DestroyMenu(menu);
+    switch (chosen) {
+    case kUndo:
+        SendMessageW(edit, EM_UNDO, 0, 0);
+        break;
+    case kCut:
+        SendMessageW(edit, WM_CUT, 0, 0);
+        break;
+    case kCopy:
+        SendMessageW(edit, WM_COPY, 0, 0);
+        break;
+    case kPaste:
+        PasteOnOneLine(edit);
+        break;
+    case kDelete:
+        SendMessageW(edit, WM_CLEAR, 0, 0);
+        break;
+    case kSelectAll:
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        break;
+    default:
+        break;
+    }
+}
+
+// The sample box as a user pastes into it. Every road to a paste ends in
+// PasteOnOneLine: WM_PASTE, Ctrl+V and Shift+Insert (which edit controls
+// handle without WM_PASTE on some systems), and the context menu, which is
+// our own so that its Paste does too. The edit control alone would keep only
+// the text before the first line break.
+LRESULT CALLBACK SampleBoxProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                               DWORD_PTR) {
+    const auto held = [](int key) { return GetKeyState(key) < 0; };
+    switch (message) {
+    case WM_PASTE:
+        PasteOnOneLine(edit);
+        return 0;
+    case WM_CHAR:
+        if (wParam == 0x16) { // Ctrl+V
+            PasteOnOneLine(edit);
+            return 0;
+        }
+        break;
+    case WM_KEYDOWN:
+        if (wParam == VK_INSERT && held(VK_SHIFT) && !held(VK_CONTROL) && !held(VK_MENU)) {
+            PasteOnOneLine(edit);
+            return 0;
+        }
+        break;
+    case WM_CONTEXTMENU:
+        ShowEditMenu(edit, lParam);
+        return 0;
+    case WM_MOUSEWHEEL:
+        // The window steps the scroll bar under the pointer, if any.
+        return SendMessageW(GetParent(edit), message, wParam, lParam);
+    default:
+        break;
+    }
+    return DefSubclassProc(edit, message, wParam, lParam);
+}
+
+// A channel scroll bar hands the wheel to the window, which steps the bar
+// under the pointer by one a notch.
+LRESULT CALLBACK ScrollBarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                               DWORD_PTR) {
+    if (message == WM_MOUSEWHEEL)
+        return SendMessageW(GetParent(bar), message, wParam, lParam);
+    return DefSubclassProc(bar, message, wParam, lParam);
+}
+
+// What a screen reader hears for a row of the layout table: the same names
+// and descriptions as on Linux.
+SpokenText SpokenTextOf(std::string_view control) {
+    SpokenText text;
+    for (const layout::SpokenText& spoken : layout::kAccessibleNames) {
+        if (spoken.control == control)
+            text.name = Widen(spoken.text);
+    }
+    for (const layout::SpokenText& spoken : layout::kReadoutDescriptions) {
+        if (spoken.control == control)
+            text.description = Widen(spoken.text);
+    }
+    return text;
 }
 
 int Pixels(layout::Twips twips, UINT dpi) {
@@ -128,10 +256,10 @@ std::unique_ptr<Form1> Form1::Create(HINSTANCE instance) {
         return nullptr;
     form->CreateControls(instance);
 
-    const UINT dpi = GetDpiForWindow(form->window_);
+    const UINT dpi = WindowDpi(form->window_);
     RECT frame{0, 0, Pixels(layout::kForm1.clientWidth, dpi),
                Pixels(layout::kForm1.clientHeight, dpi)};
-    AdjustWindowRectExForDpi(&frame, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_CONTROLPARENT, dpi);
+    AdjustFrame(frame, WS_OVERLAPPEDWINDOW, WS_EX_CONTROLPARENT, dpi);
     SetWindowPos(form->window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     form->PlaceControls(dpi);
@@ -171,9 +299,14 @@ void Form1::CreateControls(HINSTANCE instance) {
             // Zero would also mean the largest limit, but only for some
             // versions of the control; the largest value says it plainly.
             SendMessageW(control, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
-            SetWindowSubclass(control, PasteOnOneLine, 0, 0);
+            SetWindowSubclass(control, SampleBoxProc, 0, 0);
             sample_ = control;
         }
+        if (entry.kind == layout::ControlKind::ScrollBar)
+            SetWindowSubclass(control, ScrollBarProc, 0, 0);
+        SpokenText spoken = SpokenTextOf(entry.name);
+        if (spoken.name || spoken.description)
+            SetSpokenText(control, std::move(spoken));
     }
     for (std::size_t i = 0; i < scrollBars_.size(); ++i)
         scrollBars_[i] = Control(ControlName(static_cast<ScrollBar>(i)));
@@ -268,6 +401,25 @@ void Form1::Scroll(HWND bar, int code, int thumbPosition) {
     kChangeHandlers[static_cast<std::size_t>(found - scrollBars_.begin())](*this);
 }
 
+void Form1::Wheel(HWND under, int delta) {
+    if (std::find(scrollBars_.begin(), scrollBars_.end(), under) == scrollBars_.end()) {
+        wheelBar_ = nullptr;
+        wheelDelta_ = 0;
+        return;
+    }
+    // A high-resolution wheel sends parts of a notch; they add up, per bar.
+    if (under != wheelBar_) {
+        wheelBar_ = under;
+        wheelDelta_ = 0;
+    }
+    wheelDelta_ += delta;
+    // Away from the user (a positive delta) steps down, as on Linux.
+    for (; wheelDelta_ >= WHEEL_DELTA; wheelDelta_ -= WHEEL_DELTA)
+        Scroll(under, SB_LINELEFT, 0);
+    for (; wheelDelta_ <= -WHEEL_DELTA; wheelDelta_ += WHEEL_DELTA)
+        Scroll(under, SB_LINERIGHT, 0);
+}
+
 ChannelValue Form1::Value(ScrollBar bar) const {
     return static_cast<ChannelValue>(
         GetScrollPos(scrollBars_[static_cast<std::size_t>(bar)], SB_CTL));
@@ -320,16 +472,24 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_ACTIVATE:
         // Like a dialog: the focus leaves with the window and comes back to
-        // the control that had it.
+        // the control that had it, or to HScroll1 if none has had it yet
+        // (a window shown in the background is activated later).
         if (LOWORD(wParam) == WA_INACTIVE) {
             const HWND focus = GetFocus();
             if (focus && IsChild(window_, focus))
                 lastFocus_ = focus;
-        } else if (lastFocus_) {
-            SetFocus(lastFocus_);
+        } else {
+            SetFocus(lastFocus_ ? lastFocus_ : scrollBars_.front());
             return 0;
         }
         break;
+    case WM_MOUSEWHEEL: {
+        POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ScreenToClient(window_, &at);
+        Wheel(ChildWindowFromPointEx(window_, at, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT),
+              GET_WHEEL_DELTA_WPARAM(wParam));
+        return 0;
+    }
     case WM_DPICHANGED: {
         PlaceControls(HIWORD(wParam));
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);

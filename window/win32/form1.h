@@ -4,9 +4,11 @@
 //
 // Form1 creates a top-level window and its thirty controls (SCROLLBAR, STATIC
 // and EDIT) from the layout table, in tab order, at the window's DPI. It turns
-// each scroll bar's WM_HSCROLL into a new position and a call of that bar's
-// handler, paints the sample box in the colours the handlers set, and gives
-// the handlers MixerView over the real controls. It does not run the message
+// each scroll bar's WM_HSCROLL, and the wheel over a bar, into a new position
+// and a call of that bar's handler, paints the sample box in the colours the
+// handlers set, keeps pasted text on one line, gives the controls the names
+// a screen reader speaks, and gives the handlers MixerView over the real
+// controls. It does not run the message
 // loop; the caller's loop passes each message to IsDialogMessage first, so
 // that Tab moves the focus.
 
@@ -55,6 +57,7 @@ private:
     void CreateControls(HINSTANCE instance);
     void PlaceControls(UINT dpi);
     void Scroll(HWND bar, int code, int thumbPosition);
+    void Wheel(HWND under, int delta);
     void FreeFonts();
 
     HWND window_ = nullptr;
@@ -63,6 +66,8 @@ private:
     std::array<HWND, 12> readouts_{};
     HWND sample_ = nullptr;
     HWND lastFocus_ = nullptr;
+    HWND wheelBar_ = nullptr; // the bar that wheelDelta_ belongs to
+    int wheelDelta_ = 0;      // less than a notch, not yet stepped
 
     HFONT captionFont_ = nullptr;
     HFONT sampleFont_ = nullptr;

@@ -1,16 +1,24 @@
 // Form1 through the real Win32 layer: the messages a user's clicks, drags and
 // key presses put in the queue go through the same loop as in the program.
 
+#include "dpi.h"
 #include "form1.h"
 #include "layout.h"
+#include "line_break_cases.h"
+#include "line_breaks.h"
 
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <cwchar>
-
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tintbox::win32 {
@@ -40,6 +48,49 @@ private:
     HWND control_;
     WNDPROC original_ = nullptr;
 };
+
+// Holds keys down for the messages handled while it lives, as the keyboard
+// does: the controls read modifiers with GetKeyState.
+class HeldKeys {
+public:
+    explicit HeldKeys(std::initializer_list<int> keys) {
+        GetKeyboardState(saved_);
+        BYTE state[256];
+        std::memcpy(state, saved_, sizeof state);
+        for (const int key : keys)
+            state[key] |= 0x80;
+        SetKeyboardState(state);
+    }
+    ~HeldKeys() { SetKeyboardState(saved_); }
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+
+private:
+    BYTE saved_[256];
+};
+
+std::wstring Wide(std::u16string_view text) {
+    return std::wstring(text.begin(), text.end());
+}
+
+std::wstring FromUtf8(std::string_view text) {
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(static_cast<std::size_t>(
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                            static_cast<int>(wide.size()))));
+    return wide;
+}
+
+void SetClipboardText(HWND owner, const std::wstring& text) {
+    ASSERT_TRUE(OpenClipboard(owner));
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    const HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    std::memcpy(GlobalLock(data), text.c_str(), bytes);
+    GlobalUnlock(data);
+    SetClipboardData(CF_UNICODETEXT, data);
+    CloseClipboard();
+}
 
 class Form1Win32 : public testing::Test {
 protected:
@@ -282,6 +333,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ActionCase{"TrackRightMovesOne", "HScroll5", 0, 1, ActionCase::TrackRight, 0},
                     ActionCase{"KeyLeft", "HScroll4", 5, 4, ActionCase::Key, VK_LEFT},
                     ActionCase{"KeyRight", "HScroll4", 5, 6, ActionCase::Key, VK_RIGHT},
+                    ActionCase{"KeyUpReadsAsLeft", "HScroll5", 5, 4, ActionCase::Key, VK_UP},
+                    ActionCase{"KeyDownReadsAsRight", "HScroll5", 5, 6, ActionCase::Key, VK_DOWN},
                     ActionCase{"PageUpDecreases", "HScroll6", 5, 4, ActionCase::Key, VK_PRIOR},
                     ActionCase{"PageDownIncreases", "HScroll6", 5, 6, ActionCase::Key, VK_NEXT},
                     ActionCase{"Home", "HScroll2", 255, 0, ActionCase::Key, VK_HOME},
@@ -452,6 +505,312 @@ TEST_F(Form1Win32, MovingToADoubleDensityScreenScalesPlacesAndFonts) {
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control("Label1"), WM_GETFONT, 0, 0)),
                sizeof font, &font);
     EXPECT_EQ(font.lfHeight, -24);
+}
+
+// The roads by which a user pastes into the sample box.
+enum class PasteRoad { CtrlV, ShiftInsert, ContextMenu, PasteMessage };
+
+class EachPasteRoad : public Form1Win32,
+                      public testing::WithParamInterface<std::tuple<PasteRoad, std::size_t>> {
+protected:
+    void PasteBy(PasteRoad road) {
+        const HWND sample = Control("Text1");
+        switch (road) {
+        case PasteRoad::CtrlV: {
+            const HeldKeys control{VK_CONTROL};
+            Key('V');
+            break;
+        }
+        case PasteRoad::ShiftInsert: {
+            const HeldKeys shift{VK_SHIFT};
+            Key(VK_INSERT);
+            break;
+        }
+        case PasteRoad::ContextMenu:
+            // The menu reads the keyboard itself: P is its Paste.
+            PostMessageW(sample, WM_KEYDOWN, 'P', 1);
+            SendMessageW(sample, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(sample), -1);
+            Pump();
+            break;
+        case PasteRoad::PasteMessage:
+            SendMessageW(sample, WM_PASTE, 0, 0);
+            break;
+        }
+    }
+};
+
+std::string PasteRowName(const testing::TestParamInfo<std::tuple<PasteRoad, std::size_t>>& row) {
+    const char* roads[] = {"CtrlV", "ShiftInsert", "ContextMenu", "PasteMessage"};
+    return std::string(roads[static_cast<int>(std::get<0>(row.param))]) + "_" +
+           cases::kLineBreakCases[std::get<1>(row.param)].name;
+}
+
+// Pastes each of the shared line-break cases into the middle of "前後", by
+// each road, then takes it back with Ctrl+Z.
+TEST_P(EachPasteRoad, KeepsEveryLineOnOneLineAndUndoes) {
+    const auto [road, row] = GetParam();
+    const cases::LineBreakCase& pasted = cases::kLineBreakCases[row];
+    const HWND sample = Control("Text1");
+    SetFocus(sample);
+    SetWindowTextW(sample, L"前後");
+    SendMessageW(sample, EM_SETSEL, 1, 1);
+    SetClipboardText(form->Handle(), Wide(pasted.text));
+
+    PasteBy(road);
+    const std::wstring expected = L"前" + Wide(FoldLineBreaks(pasted.text, 0).text) + L"後";
+    EXPECT_EQ(Text("Text1"), expected);
+
+    PostMessageW(sample, WM_CHAR, 0x1A, 1); // Ctrl+Z
+    Pump();
+    EXPECT_EQ(Text("Text1"), L"前後");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EachPasteRoad,
+    testing::Combine(testing::Values(PasteRoad::CtrlV, PasteRoad::ShiftInsert,
+                                     PasteRoad::ContextMenu, PasteRoad::PasteMessage),
+                     testing::Range<std::size_t>(0, cases::kLineBreakCases.size())),
+    PasteRowName);
+
+TEST_F(Form1Win32, ContextMenuOffersTheEditCommandsInJapanese) {
+    const HWND sample = Control("Text1");
+    SetFocus(sample);
+    SendMessageW(sample, EM_SETSEL, 0, 2);
+    // A reads as Select All, the last command: the whole text ends up selected.
+    PostMessageW(sample, WM_KEYDOWN, 'A', 1);
+    SendMessageW(sample, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(sample), -1);
+    Pump();
+    DWORD start = 1, end = 0;
+    SendMessageW(sample, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, static_cast<DWORD>(GetWindowTextLengthW(sample)));
+}
+
+struct WheelCase {
+    const char* name;
+    std::vector<int> deltas;
+    int steps; // signed: up the scale is positive
+};
+
+void PrintTo(const WheelCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class EachWheel : public Form1Win32, public testing::WithParamInterface<WheelCase> {};
+
+// The focus stays on HScroll1 while the wheel turns over HScroll5.
+TEST_P(EachWheel, StepsTheBarUnderThePointerOncePerNotch) {
+    const WheelCase& c = GetParam();
+    StepTo("HScroll5", 100);
+    SetFocus(Control("HScroll1"));
+    SetTextCounter writes(Control("Label14"));
+    RECT bar;
+    GetWindowRect(Control("HScroll5"), &bar);
+    const LPARAM at = MAKELPARAM((bar.left + bar.right) / 2, (bar.top + bar.bottom) / 2);
+    for (const int delta : c.deltas)
+        PostMessageW(GetFocus(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), at);
+    Pump();
+    EXPECT_EQ(Position("HScroll5"), 100 + c.steps);
+    EXPECT_EQ(writes.count, c.steps < 0 ? -c.steps : c.steps);
+    EXPECT_EQ(Position("HScroll1"), 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EachWheel,
+                         testing::Values(WheelCase{"NotchAwayStepsDown", {120}, -1},
+                                         WheelCase{"NotchTowardStepsUp", {-120}, +1},
+                                         WheelCase{"TwoNotchesInOneMessage", {240}, -2},
+                                         WheelCase{"PartsOfANotchAddUp", {40, 40, 40}, -1},
+                                         WheelCase{"LessThanANotchDoesNothing", {60, 50}, 0},
+                                         WheelCase{"PartsEitherWayCancel", {80, -80, 80}, 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Form1Win32, WheelAwayFromTheBarsDoesNothing) {
+    RECT caption;
+    GetWindowRect(Control("Label22"), &caption);
+    RECT sample;
+    GetWindowRect(Control("Text1"), &sample);
+    for (const RECT& place : {caption, sample}) {
+        PostMessageW(GetFocus(), WM_MOUSEWHEEL, MAKEWPARAM(0, 120),
+                     MAKELPARAM(place.left + 3, place.top + 3));
+        Pump();
+    }
+    for (const char* bar : {"HScroll1", "HScroll2", "HScroll3"})
+        EXPECT_EQ(Position(bar), 255);
+    for (const char* bar : {"HScroll4", "HScroll5", "HScroll6"})
+        EXPECT_EQ(Position(bar), 0);
+}
+
+// A screen reader's questions, asked of each control with something to say.
+struct Spoken {
+    std::string control;
+    std::wstring name;        // empty: the standard object's
+    std::wstring description; // empty: the standard object's
+};
+
+std::vector<Spoken> SpokenTable() {
+    std::vector<Spoken> rows;
+    for (const layout::SpokenText& spoken : layout::kAccessibleNames)
+        rows.push_back({std::string(spoken.control), FromUtf8(spoken.text), {}});
+    for (const layout::SpokenText& spoken : layout::kReadoutDescriptions)
+        rows.push_back({std::string(spoken.control), {}, FromUtf8(spoken.text)});
+    return rows;
+}
+
+VARIANT Self() {
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+}
+
+std::wstring Take(BSTR text) {
+    std::wstring out = text ? std::wstring(text, SysStringLen(text)) : std::wstring();
+    SysFreeString(text);
+    return out;
+}
+
+TEST_F(Form1Win32, ScreenReaderHearsTheTableNamesAndTheStandardRest) {
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    std::vector<std::wstring> barNames;
+    for (const Spoken& row : SpokenTable()) {
+        SCOPED_TRACE(row.control);
+        const HWND control = Control(row.control.c_str());
+        IAccessible* object = nullptr;
+        ASSERT_TRUE(SUCCEEDED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                                         __uuidof(IAccessible),
+                                                         reinterpret_cast<void**>(&object))));
+        IAccessible* standard = nullptr;
+        ASSERT_TRUE(SUCCEEDED(CreateStdAccessibleObject(
+            control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard))));
+        BSTR text = nullptr;
+        object->get_accName(Self(), &text);
+        const std::wstring name = Take(text);
+        standard->get_accName(Self(), &text);
+        EXPECT_EQ(name, row.name.empty() ? Take(text) : row.name);
+        if (!row.name.empty())
+            SysFreeString(text);
+        object->get_accDescription(Self(), &text);
+        const std::wstring description = Take(text);
+        if (!row.description.empty())
+            EXPECT_EQ(description, row.description);
+        if (row.control.starts_with("HScroll"))
+            barNames.push_back(name);
+
+        VARIANT role, standardRole;
+        object->get_accRole(Self(), &role);
+        standard->get_accRole(Self(), &standardRole);
+        EXPECT_EQ(role.vt, standardRole.vt);
+        EXPECT_EQ(role.lVal, standardRole.lVal);
+        object->get_accValue(Self(), &text);
+        const std::wstring value = Take(text);
+        standard->get_accValue(Self(), &text);
+        EXPECT_EQ(value, Take(text));
+        object->Release();
+        standard->Release();
+    }
+    std::sort(barNames.begin(), barNames.end());
+    EXPECT_EQ(std::unique(barNames.begin(), barNames.end()), barNames.end());
+    EXPECT_EQ(barNames.size(), 6u);
+    CoUninitialize();
+}
+
+TEST_F(Form1Win32, ScreenReaderInAnotherProcessHearsTheTableTexts) {
+    const std::vector<Spoken> rows = SpokenTable();
+    wchar_t folder[MAX_PATH];
+    GetModuleFileNameW(nullptr, folder, MAX_PATH);
+    std::wstring probe = folder;
+    probe.resize(probe.find_last_of(L"\\/") + 1);
+    const std::wstring output = probe + L"msaa_probe.txt";
+    std::wstring command = L"\"" + probe + L"" TINTBOX_MSAA_PROBE L"\" \"" + output + L"\"";
+    for (const Spoken& row : rows) {
+        wchar_t handle[32];
+        swprintf(handle, 32, L" %llx",
+                 static_cast<unsigned long long>(
+                     reinterpret_cast<UINT_PTR>(Control(row.control.c_str()))));
+        command += handle;
+    }
+    STARTUPINFOW startup{sizeof startup};
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &process));
+    // The probe's questions arrive as messages to this thread: answer them
+    // until it is done.
+    while (MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, INFINITE, QS_ALLINPUT) !=
+           WAIT_OBJECT_0)
+        Pump();
+    DWORD status = 1;
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    ASSERT_EQ(status, 0u);
+
+    std::ifstream lines(std::string(output.begin(), output.end()), std::ios::binary);
+    std::string line;
+    for (const Spoken& row : rows) {
+        SCOPED_TRACE(row.control);
+        ASSERT_TRUE(std::getline(lines, line));
+        std::istringstream fields(line);
+        std::string name, description;
+        std::getline(fields, name, '\t');
+        std::getline(fields, description, '\t');
+        if (!row.name.empty())
+            EXPECT_EQ(FromUtf8(name), row.name);
+        if (!row.description.empty())
+            EXPECT_EQ(FromUtf8(description), row.description);
+    }
+    DeleteFileW(output.c_str());
+}
+
+// A program started in the background is shown, then activated later.
+TEST_F(Form1Win32, LateActivationPutsTheFocusOnTheFirstBar) {
+    form.reset();
+    Pump();
+    const HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
+                                       0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    SetForegroundWindow(other);
+    SetActiveWindow(other);
+    Pump();
+    form = Form1::Create(GetModuleHandleW(nullptr));
+    ShowWindow(form->Handle(), SW_SHOWNOACTIVATE);
+    Pump();
+    SetForegroundWindow(form->Handle());
+    SetActiveWindow(form->Handle());
+    Pump();
+    EXPECT_EQ(GetFocus(), Control("HScroll1"));
+    DestroyWindow(other);
+}
+
+TEST_F(Form1Win32, ReactivationGivesTheFocusBackToTheLastControl) {
+    Key(VK_TAB);
+    Key(VK_TAB);
+    ASSERT_EQ(GetFocus(), Control("HScroll3"));
+    const HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
+                                       0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    SetActiveWindow(other);
+    Pump();
+    EXPECT_NE(GetFocus(), Control("HScroll3"));
+    SetActiveWindow(form->Handle());
+    Pump();
+    EXPECT_EQ(GetFocus(), Control("HScroll3"));
+    DestroyWindow(other);
+}
+
+// Before Windows 10 version 1607 the window works at the system's DPI.
+TEST(Dpi, WithoutThePerWindowFunctionsTheSystemDpiServes) {
+    const DpiApi none{};
+    const HDC screen = GetDC(nullptr);
+    const auto systemDpi = static_cast<UINT>(GetDeviceCaps(screen, LOGPIXELSY));
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(SystemDpi(none), systemDpi);
+    EXPECT_EQ(WindowDpi(GetDesktopWindow(), none), systemDpi);
+
+    RECT fallback{0, 0, 485, 413};
+    AdjustFrame(fallback, WS_OVERLAPPEDWINDOW, WS_EX_CONTROLPARENT, systemDpi, none);
+    RECT plain{0, 0, 485, 413};
+    AdjustWindowRectEx(&plain, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_CONTROLPARENT);
+    EXPECT_TRUE(EqualRect(&fallback, &plain));
 }
 
 } // namespace
