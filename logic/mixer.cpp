@@ -4,27 +4,6 @@
 
 namespace tintbox {
 
-namespace {
-
-constexpr std::array<std::string_view, 6> kScrollBarNames{
-    "HScroll1", "HScroll2", "HScroll3", "HScroll4", "HScroll5", "HScroll6",
-};
-
-constexpr std::array<std::string_view, 12> kReadoutNames{
-    "Label10", "Label11", "Label12", "Label13", "Label14", "Label15",
-    "Label16", "Label17", "Label18", "Label19", "Label20", "Label21",
-};
-
-} // namespace
-
-std::string_view ControlName(ScrollBar bar) {
-    return kScrollBarNames[static_cast<std::size_t>(bar)];
-}
-
-std::string_view ControlName(Readout readout) {
-    return kReadoutNames[static_cast<std::size_t>(readout)];
-}
-
 std::array<ScrollBar, 3> GroupScrollBars(ColourGroup group) {
     if (group == ColourGroup::Background)
         return {ScrollBar::HScroll1, ScrollBar::HScroll2, ScrollBar::HScroll3};
@@ -45,9 +24,7 @@ void ChannelChange(MixerView& view, const ChannelBinding& binding) {
     else
         view.SetSampleForeColour(colour);
 
-    // A group's bars are consecutive, so a bar's place in its group is its
-    // number modulo three.
-    const ChannelValue own = values[static_cast<std::size_t>(binding.bar) % bars.size()];
+    const ChannelValue own = values[static_cast<std::size_t>(binding.channel)];
     view.SetCaption(binding.decimalReadout, DecimalText(own));
     view.SetCaption(binding.hexReadout, HexText(own));
 }

@@ -35,8 +35,8 @@ enum class Readout {
 // Background colours the sample box's background, Text its characters.
 enum class ColourGroup { Background, Text };
 
-std::string_view ControlName(ScrollBar bar);
-std::string_view ControlName(Readout readout);
+// A scroll bar's place in its group.
+enum class Channel { Red, Green, Blue };
 
 // What the handlers ask of the window. The window layer implements it over
 // its real controls; tests implement it over a record of calls.
@@ -51,22 +51,28 @@ public:
     virtual void SetCaption(Readout readout, std::string_view text) = 0;
 };
 
-// One row per scroll bar: the group it mixes and the two readouts of its channel.
+// One row per scroll bar: the group it mixes, its channel in the group and
+// the two readouts of that channel.
 struct ChannelBinding {
     ScrollBar bar;
     ColourGroup group;
+    Channel channel;
     Readout decimalReadout;
     Readout hexReadout;
 };
 
-inline constexpr std::array<ChannelBinding, 6> kChannelBindings{{
-    {ScrollBar::HScroll1, ColourGroup::Background, Readout::Label10, Readout::Label16},
-    {ScrollBar::HScroll2, ColourGroup::Background, Readout::Label11, Readout::Label17},
-    {ScrollBar::HScroll3, ColourGroup::Background, Readout::Label12, Readout::Label18},
-    {ScrollBar::HScroll4, ColourGroup::Text, Readout::Label13, Readout::Label19},
-    {ScrollBar::HScroll5, ColourGroup::Text, Readout::Label14, Readout::Label20},
-    {ScrollBar::HScroll6, ColourGroup::Text, Readout::Label15, Readout::Label21},
-}};
+inline constexpr std::array<ChannelBinding, 6> kChannelBindings = [] {
+    using enum ColourGroup;
+    using enum Channel;
+    return std::array<ChannelBinding, 6>{{
+        {ScrollBar::HScroll1, Background, Red, Readout::Label10, Readout::Label16},
+        {ScrollBar::HScroll2, Background, Green, Readout::Label11, Readout::Label17},
+        {ScrollBar::HScroll3, Background, Blue, Readout::Label12, Readout::Label18},
+        {ScrollBar::HScroll4, Text, Red, Readout::Label13, Readout::Label19},
+        {ScrollBar::HScroll5, Text, Green, Readout::Label14, Readout::Label20},
+        {ScrollBar::HScroll6, Text, Blue, Readout::Label15, Readout::Label21},
+    }};
+}();
 
 // The red, green and blue scroll bars of a group, in that order.
 std::array<ScrollBar, 3> GroupScrollBars(ColourGroup group);

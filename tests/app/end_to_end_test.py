@@ -1,11 +1,12 @@
 """The built program on a real X server, driven with real input events.
 
-usage: end_to_end_test.py COMMAND... [-- unittest options]
-The command starts the program: build/tintbox, or wine and Tintbox.exe.
+usage: end_to_end_test.py [LAUNCHER...] LAYOUT_TABLE PROGRAM [-- unittest options]
+LAYOUT_TABLE prints the window's layout table and PROGRAM is the program: both
+run through the launcher, if any (wine-run and its prefix for Tintbox.exe).
 """
 
 import os
-import re
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -13,15 +14,16 @@ import unittest
 from xharness import Session, XServer
 
 _split = sys.argv.index("--") if "--" in sys.argv else len(sys.argv)
-COMMAND = sys.argv[1:_split]
+*LAUNCHER, LAYOUT_TABLE, PROGRAM = sys.argv[1:_split]
+COMMAND = [*LAUNCHER, PROGRAM]
 del sys.argv[1:_split + 1]
 
 CLIENT_SIZE = (485, 413)
 
-# Every control's place in pixels, read from the layout table.
-with open(os.path.join(os.path.dirname(__file__), "..", "..", "window", "layout.h"), encoding="utf-8") as _table:
-    CONTROLS = [tuple(int(v) // 15 for v in row)
-                for row in re.findall(r'\{"\w+", \w+, (\d+), (\d+), (\d+), (\d+),', _table.read())]
+# Every control's place in pixels, from the layout table the program is built from.
+CONTROLS = [tuple(int(v) // 15 for v in line.split("\t")[2:6])
+            for line in subprocess.run([*LAUNCHER, LAYOUT_TABLE], check=True, capture_output=True,
+                                       text=True).stdout.splitlines() if line.strip()]
 assert len(CONTROLS) == 30
 
 # Client-area points, in pixels at 96 dots per inch.

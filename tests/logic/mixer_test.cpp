@@ -10,6 +10,14 @@
 namespace tintbox {
 namespace {
 
+// The controls by their numbers, as the event convention names them.
+std::string Name(ScrollBar bar) {
+    return "HScroll" + std::to_string(static_cast<int>(bar) + 1);
+}
+std::string Name(Readout readout) {
+    return "Label" + std::to_string(static_cast<int>(readout) + 10);
+}
+
 // A window that only remembers: scroll bar values to hand out, and a log of
 // every operation a handler performs on it.
 class RecordingView : public MixerView {
@@ -18,7 +26,7 @@ public:
     mutable std::vector<std::string> log;
 
     ChannelValue Value(ScrollBar bar) const override {
-        log.push_back("read " + std::string(ControlName(bar)));
+        log.push_back("read " + Name(bar));
         return values[static_cast<std::size_t>(bar)];
     }
     void SetSampleBackColour(ColourValue colour) override {
@@ -28,7 +36,7 @@ public:
         log.push_back("fore " + std::to_string(colour));
     }
     void SetCaption(Readout readout, std::string_view text) override {
-        log.push_back(std::string(ControlName(readout)) + " = " + std::string(text));
+        log.push_back(Name(readout) + " = " + std::string(text));
     }
 };
 

@@ -27,10 +27,6 @@ using namespace tintbox;
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 double Contrast(QRgb a, QRgb b) {
     const auto value = [](QRgb pixel) {
         return ComposeColour(static_cast<ChannelValue>(qRed(pixel)),
@@ -82,13 +78,13 @@ private slots:
 
     void everyReadoutAndCaptionShowsItsLongestTextWhole() {
         for (const layout::ControlSpec& entry : layout::kForm1Controls) {
-            auto* label = form->findChild<QLabel*>(FromUtf8(entry.name));
+            auto* label = form->findChild<QLabel*>(QString::fromUtf8(entry.name));
             if (!label)
                 continue;
             // A readout's longest texts are "255" and "FF"; a caption's is its own.
             const QStringList texts = entry.kind == layout::ControlKind::Readout
                                           ? QStringList{QStringLiteral("255"), QStringLiteral("FF")}
-                                          : QStringList{FromUtf8(entry.text)};
+                                          : QStringList{QString::fromUtf8(entry.text)};
             if (entry.kind == layout::ControlKind::Readout) {
                 QCOMPARE(label->font().family(), QApplication::font().family());
                 QCOMPARE(label->font().pointSize(), layout::kDialogFontPoints);

@@ -35,10 +35,6 @@ using tintbox::qt::ThumbCentreAt;
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 enum class UserAction {
     LeftArrow,
     RightArrow,
@@ -247,7 +243,7 @@ private slots:
     void controlsStandWhereTheTablePutsThem() {
         QFETCH(int, row);
         const layout::ControlSpec& entry = layout::kForm1Controls[size_t(row)];
-        QWidget* widget = form->findChild<QWidget*>(FromUtf8(entry.name));
+        QWidget* widget = form->findChild<QWidget*>(QString::fromUtf8(entry.name));
         QVERIFY(widget);
         QCOMPARE(widget->geometry(),
                  QRect(entry.left / 15, entry.top / 15, entry.width / 15, entry.height / 15));
@@ -256,7 +252,7 @@ private slots:
         case layout::ControlKind::CaptionLabel: {
             auto* label = qobject_cast<QLabel*>(widget);
             QVERIFY(label);
-            QCOMPARE(label->text(), FromUtf8(entry.text));
+            QCOMPARE(label->text(), QString::fromUtf8(entry.text));
             QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
             QCOMPARE(label->frameShape(), QFrame::NoFrame);
             QCOMPARE(label->font().pointSize(), 9);
@@ -267,7 +263,7 @@ private slots:
         case layout::ControlKind::Readout: {
             auto* label = qobject_cast<QLabel*>(widget);
             QVERIFY(label);
-            QCOMPARE(label->text(), FromUtf8(entry.text));
+            QCOMPARE(label->text(), QString::fromUtf8(entry.text));
             QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
             QCOMPARE(label->frameShadow(), QFrame::Sunken);
             QVERIFY(label->frameShape() != QFrame::NoFrame);
@@ -378,8 +374,9 @@ private slots:
         QCOMPARE(changes.size(), 1);
 
         const auto binding = kChannelBindings[size_t(bar.back().digitValue() - 1)];
-        QCOMPARE(Label(ControlName(binding.decimalReadout).data())->text(), QString::number(to));
-        QCOMPARE(Label(ControlName(binding.hexReadout).data())->text(),
+        QCOMPARE(Label(layout::RowOf(binding.decimalReadout).name.data())->text(),
+                 QString::number(to));
+        QCOMPARE(Label(layout::RowOf(binding.hexReadout).name.data())->text(),
                  QString::number(to, 16).toUpper());
     }
 
@@ -752,7 +749,7 @@ private slots:
             for (const layout::ControlSpec& entry : layout::kForm1Controls) {
                 if (entry.font == layout::FontRole::Default)
                     continue;
-                for (const char32_t c : FromUtf8(entry.text).toUcs4())
+                for (const char32_t c : QString::fromUtf8(entry.text).toUcs4())
                     QVERIFY2(metrics.inFontUcs4(c),
                              qPrintable(QStringLiteral("U+%1").arg(uint(c), 4, 16)));
             }

@@ -42,8 +42,7 @@ private slots:
         QVERIFY(std::abs(devicePixels(form.height()) -
                          expected(tintbox::layout::kForm1.clientHeight)) <= 1);
         for (const tintbox::layout::ControlSpec& entry : tintbox::layout::kForm1Controls) {
-            const QWidget* control = form.findChild<QWidget*>(
-                QString::fromUtf8(entry.name.data(), qsizetype(entry.name.size())));
+            const QWidget* control = form.findChild<QWidget*>(QString::fromUtf8(entry.name));
             const QRect place = control->geometry();
             QVERIFY2(std::abs(devicePixels(place.x()) - expected(entry.left)) <= 1 &&
                          std::abs(devicePixels(place.y()) - expected(entry.top)) <= 1 &&

@@ -25,10 +25,6 @@ namespace tintbox::qt {
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // What the sample box makes of inserted text: one line, each break a space.
 QString OnOneLine(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
@@ -102,10 +98,11 @@ private:
     }
 
     QScrollBar* Bar(std::size_t i) const {
-        return form_->findChild<QScrollBar*>(FromUtf8(ControlName(static_cast<ScrollBar>(i))));
+        return form_->findChild<QScrollBar*>(
+            QString::fromUtf8(layout::RowOf(static_cast<ScrollBar>(i)).name));
     }
     QLabel* Readout(Readout readout) const {
-        return form_->findChild<QLabel*>(FromUtf8(ControlName(readout)));
+        return form_->findChild<QLabel*>(QString::fromUtf8(layout::RowOf(readout).name));
     }
     QLineEdit* Sample() const { return form_->findChild<QLineEdit*>(QStringLiteral("Text1")); }
     QScrollBar* AnyBar() { return Bar(static_cast<std::size_t>(Uniform(0, 5))); }
@@ -126,7 +123,7 @@ private:
         groupChanged_ = {};
         places_.clear();
         for (const layout::ControlSpec& entry : layout::kForm1Controls)
-            places_ << form_->findChild<QWidget*>(FromUtf8(entry.name))->geometry();
+            places_ << form_->findChild<QWidget*>(QString::fromUtf8(entry.name))->geometry();
         expectedText_ = Sample()->text();
     }
 
@@ -285,7 +282,7 @@ private:
             if (Readout(binding.decimalReadout)->text() != QString::number(value) ||
                 Readout(binding.hexReadout)->text() != QString::number(value, 16).toUpper())
                 return QStringLiteral("readouts of %1 do not show %2")
-                    .arg(FromUtf8(ControlName(binding.bar)))
+                    .arg(QString::fromUtf8(layout::RowOf(binding.bar).name))
                     .arg(value);
         }
 
@@ -312,7 +309,7 @@ private:
                 .arg(sample->palette().color(QPalette::Text).name(), fore.name());
 
         for (qsizetype row = 0; row < places_.size(); ++row) {
-            const QString name = FromUtf8(layout::kForm1Controls[std::size_t(row)].name);
+            const QString name = QString::fromUtf8(layout::kForm1Controls[std::size_t(row)].name);
             if (form_->findChild<QWidget*>(name)->geometry() != places_[row])
                 return name + QStringLiteral(" moved");
         }

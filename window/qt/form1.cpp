@@ -14,11 +14,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QScrollBar>
-#include <QStyleFactory>
 #include <QStyleOptionSlider>
 #include <QValidator>
 
@@ -32,10 +31,6 @@ namespace tintbox::qt {
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QColor FromColourValue(ColourValue colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
@@ -44,32 +39,6 @@ double PixelLuminance(QRgb pixel) {
     return RelativeLuminance(ComposeColour(static_cast<ChannelValue>(qRed(pixel)),
                                            static_cast<ChannelValue>(qGreen(pixel)),
                                            static_cast<ChannelValue>(qBlue(pixel))));
-}
-
-// Some styles jump the thumb to a clicked point in the track. A click in the
-// track must step by one, like an arrow, so for those styles the scroll bars
-// get this proxy, which switches the jump off. (A middle click may still
-// jump: it notifies once, on release, like a drag.)
-class StepStyle final : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override {
-        if (hint == SH_ScrollBar_LeftClickAbsolutePosition)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-// The style a channel scroll bar needs: the window's own unless it jumps.
-QStyle* ScrollBarStyle(QWidget* window) {
-    QStyle* style = window->style();
-    if (!style->styleHint(QStyle::SH_ScrollBar_LeftClickAbsolutePosition))
-        return style;
-    auto* proxy = new StepStyle(QStyleFactory::create(style->name()));
-    proxy->setParent(window);
-    return proxy;
 }
 
 // A channel scroll bar. Qt's scroll bars invert their keys, which on a
@@ -82,6 +51,33 @@ public:
     using QScrollBar::QScrollBar;
 
 protected:
+    // Some styles (KDE's Breeze among them) jump the thumb to the point
+    // clicked in the track. A click in the track must step by one, like an
+    // arrow, whatever the style, so under those styles the bar steps and
+    // repeats the step itself while the button is held, as it does under
+    // the others. (A middle click may still jump: it notifies once, on
+    // release, like a drag.)
+    void mousePressEvent(QMouseEvent* event) override {
+        const SliderAction step =
+            event->button() == Qt::LeftButton ? TrackStep(event) : SliderNoAction;
+        if (step == SliderNoAction) {
+            QScrollBar::mousePressEvent(event);
+            return;
+        }
+        triggerAction(step);
+        setRepeatAction(step, kRepeatDelay, kRepeatInterval);
+        event->accept();
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (repeatAction() != SliderNoAction && event->button() == Qt::LeftButton) {
+            setRepeatAction(SliderNoAction);
+            event->accept();
+            return;
+        }
+        QScrollBar::mouseReleaseEvent(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
         struct KeyStep {
             int key;
@@ -126,6 +122,28 @@ protected:
     }
 
 private:
+    // QScrollBar's own delays for a held click in the track.
+    static constexpr int kRepeatDelay = 500;
+    static constexpr int kRepeatInterval = 50;
+
+    // The step of a left click in the track, where the style would jump the
+    // thumb to the click instead; no action elsewhere or under other styles.
+    SliderAction TrackStep(const QMouseEvent* event) const {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        if (!style()->styleHint(QStyle::SH_ScrollBar_LeftClickAbsolutePosition, &option, this))
+            return SliderNoAction;
+        switch (style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option,
+                                               event->position().toPoint(), this)) {
+        case QStyle::SC_ScrollBarSubPage:
+            return SliderPageStepSub;
+        case QStyle::SC_ScrollBarAddPage:
+            return SliderPageStepAdd;
+        default:
+            return SliderNoAction;
+        }
+    }
+
     // What decides the bar's look beneath the frame.
     struct LookKey {
         qint64 palette;
@@ -274,8 +292,26 @@ public:
     }
 
     void SetBackground(const QColor& colour) {
+        if (colour == background_)
+            return;
         background_ = colour;
         update();
+    }
+
+    // The system's text colour until set.
+    QColor Foreground() const {
+        return foreground_.isValid() ? foreground_
+                                     : QApplication::palette(this).color(QPalette::Text);
+    }
+
+    // The line edit draws its text in its palette's text colour.
+    void SetForeground(const QColor& colour) {
+        if (colour == foreground_)
+            return;
+        foreground_ = colour;
+        QPalette withText = palette();
+        withText.setColor(QPalette::Text, colour);
+        setPalette(withText);
     }
 
 protected:
@@ -404,35 +440,38 @@ private:
 
     static constexpr int kBorder = 1;
     QColor background_;
+    QColor foreground_;
 };
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
-    setObjectName(FromUtf8(layout::kForm1.caption));
-    setWindowTitle(FromUtf8(layout::kForm1.caption));
+    setObjectName(QString::fromUtf8(layout::kForm1.caption));
+    setWindowTitle(QString::fromUtf8(layout::kForm1.caption));
     resize(layout::TwipsToPixels(layout::kForm1.clientWidth),
            layout::TwipsToPixels(layout::kForm1.clientHeight));
 
     setFont(DialogFont());
-    QStyle* scrollBarStyle = ScrollBarStyle(this);
     const QFont captionFont = MakeFont(layout::kCaptionFont);
     const QFont sampleFont = MakeFont(layout::kSampleFont);
 
-    for (const layout::ControlSpec& entry : layout::kForm1Controls) {
+    std::array<QWidget*, layout::kForm1Controls.size()> controls{};
+    for (std::size_t row = 0; row < layout::kForm1Controls.size(); ++row) {
+        const layout::ControlSpec& entry = layout::kForm1Controls[row];
         QWidget* widget = nullptr;
         switch (entry.kind) {
         case layout::ControlKind::CaptionLabel: {
-            auto* label = new QLabel(FromUtf8(entry.text), this);
+            auto* label = new QLabel(QString::fromUtf8(entry.text), this);
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             widget = label;
             break;
         }
-        case layout::ControlKind::Readout:
-            widget = new ReadoutLabel(FromUtf8(entry.text), this);
+        case layout::ControlKind::Readout: {
+            auto* label = new ReadoutLabel(QString::fromUtf8(entry.text), this);
+            readouts_[static_cast<std::size_t>(*entry.readout)] = label;
+            widget = label;
             break;
+        }
         case layout::ControlKind::ScrollBar: {
             auto* bar = new ChannelScrollBar(Qt::Horizontal, this);
-            if (scrollBarStyle != style())
-                bar->setStyle(scrollBarStyle);
             bar->setRange(layout::kScrollRange.minimum, layout::kScrollRange.maximum);
             bar->setSingleStep(layout::kScrollRange.smallStep);
             bar->setPageStep(layout::kScrollRange.largeStep);
@@ -440,6 +479,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
             // Without tracking a drag notifies once, when the thumb is let go.
             bar->setTracking(false);
             bar->setFocusPolicy(Qt::StrongFocus);
+            const auto index = static_cast<std::size_t>(*entry.bar);
+            scrollBars_[index] = bar;
+            connect(bar, &QScrollBar::valueChanged, this,
+                    [this, handler = kChangeHandlers[index]] { handler(*this); });
             widget = bar;
             break;
         }
@@ -450,7 +493,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
             auto* edit = new SampleBox(this);
             edit->setFont(sampleFont);
             edit->setMaxLength(std::numeric_limits<int>::max());
-            edit->setText(FromUtf8(entry.text));
+            edit->setText(QString::fromUtf8(entry.text));
             edit->setCursorPosition(0);
             // The text sits at the top of the tall box, as in a Windows edit control.
             edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -459,41 +502,30 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
             break;
         }
         }
-        widget->setObjectName(FromUtf8(entry.name));
+        widget->setObjectName(QString::fromUtf8(entry.name));
         if (entry.font == layout::FontRole::Caption)
             widget->setFont(captionFont);
         widget->setGeometry(layout::TwipsToPixels(entry.left), layout::TwipsToPixels(entry.top),
                             layout::TwipsToPixels(entry.width),
                             layout::TwipsToPixels(entry.height));
+        if (!entry.spokenName.empty())
+            widget->setAccessibleName(QString::fromUtf8(entry.spokenName));
+        if (!entry.spokenDescription.empty())
+            widget->setAccessibleDescription(QString::fromUtf8(entry.spokenDescription));
+        controls[row] = widget;
     }
 
     // Labels take no focus, so chaining every control in tab order leaves the
     // scroll bars and the sample box in theirs.
     QWidget* previous = nullptr;
     for (const std::size_t row : layout::kTabOrder) {
-        QWidget* widget = findChild<QWidget*>(FromUtf8(layout::kForm1Controls[row].name));
+        QWidget* widget = controls[row];
         if (widget->focusPolicy() == Qt::NoFocus)
             continue;
         if (previous)
             setTabOrder(previous, widget);
         previous = widget;
     }
-
-    for (std::size_t i = 0; i < scrollBars_.size(); ++i) {
-        const auto bar = static_cast<ScrollBar>(i);
-        scrollBars_[i] = findChild<QScrollBar*>(FromUtf8(ControlName(bar)));
-        const ChangeHandler handler = kChangeHandlers[i];
-        connect(scrollBars_[i], &QScrollBar::valueChanged, this,
-                [this, handler] { handler(*this); });
-    }
-    for (std::size_t i = 0; i < readouts_.size(); ++i)
-        readouts_[i] = findChild<QLabel*>(FromUtf8(ControlName(static_cast<Readout>(i))));
-
-    for (const layout::SpokenText& spoken : layout::kAccessibleNames)
-        findChild<QWidget*>(FromUtf8(spoken.control))->setAccessibleName(FromUtf8(spoken.text));
-    for (const layout::SpokenText& spoken : layout::kReadoutDescriptions)
-        findChild<QWidget*>(FromUtf8(spoken.control))
-            ->setAccessibleDescription(FromUtf8(spoken.text));
 
     scrollBars_.front()->setFocus();
 }
@@ -507,13 +539,11 @@ void Form1::SetSampleBackColour(ColourValue colour) {
 }
 
 void Form1::SetSampleForeColour(ColourValue colour) {
-    QPalette palette = sample_->palette();
-    palette.setColor(QPalette::Text, FromColourValue(colour));
-    sample_->setPalette(palette);
+    sample_->SetForeground(FromColourValue(colour));
 }
 
 void Form1::SetCaption(Readout readout, std::string_view text) {
-    readouts_[static_cast<std::size_t>(readout)]->setText(FromUtf8(text));
+    readouts_[static_cast<std::size_t>(readout)]->setText(QString::fromUtf8(text));
 }
 
 } // namespace tintbox::qt

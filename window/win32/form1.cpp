@@ -206,21 +206,6 @@ LRESULT CALLBACK ScrollBarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lPa
     return DefSubclassProc(bar, message, wParam, lParam);
 }
 
-// What a screen reader hears for a row of the layout table: the same names
-// and descriptions as on Linux.
-SpokenText SpokenTextOf(std::string_view control) {
-    SpokenText text;
-    for (const layout::SpokenText& spoken : layout::kAccessibleNames) {
-        if (spoken.control == control)
-            text.name = Widen(spoken.text);
-    }
-    for (const layout::SpokenText& spoken : layout::kReadoutDescriptions) {
-        if (spoken.control == control)
-            text.description = Widen(spoken.text);
-    }
-    return text;
-}
-
 int Pixels(layout::Twips twips, UINT dpi) {
     return layout::TwipsToPixels(twips, static_cast<int>(dpi));
 }
@@ -302,16 +287,21 @@ void Form1::CreateControls(HINSTANCE instance) {
             SetWindowSubclass(control, SampleBoxProc, 0, 0);
             sample_ = control;
         }
-        if (entry.kind == layout::ControlKind::ScrollBar)
+        if (entry.bar) {
+            scrollBars_[static_cast<std::size_t>(*entry.bar)] = control;
             SetWindowSubclass(control, ScrollBarProc, 0, 0);
-        SpokenText spoken = SpokenTextOf(entry.name);
+        }
+        if (entry.readout)
+            readouts_[static_cast<std::size_t>(*entry.readout)] = control;
+        // What a screen reader hears: the same names and descriptions as on Linux.
+        SpokenText spoken;
+        if (!entry.spokenName.empty())
+            spoken.name = Widen(entry.spokenName);
+        if (!entry.spokenDescription.empty())
+            spoken.description = Widen(entry.spokenDescription);
         if (spoken.name || spoken.description)
             SetSpokenText(control, std::move(spoken));
     }
-    for (std::size_t i = 0; i < scrollBars_.size(); ++i)
-        scrollBars_[i] = Control(ControlName(static_cast<ScrollBar>(i)));
-    for (std::size_t i = 0; i < readouts_.size(); ++i)
-        readouts_[i] = Control(ControlName(static_cast<Readout>(i)));
 }
 
 void Form1::PlaceControls(UINT dpi) {
@@ -351,14 +341,6 @@ void Form1::Show(int showCommand) {
 
 bool Form1::TranslateDialogMessage(MSG& message) {
     return window_ && IsDialogMessageW(window_, &message);
-}
-
-HWND Form1::Control(std::string_view name) const {
-    for (std::size_t row = 0; row < layout::kForm1Controls.size(); ++row) {
-        if (layout::kForm1Controls[row].name == name)
-            return controls_[row];
-    }
-    return nullptr;
 }
 
 void Form1::Scroll(HWND bar, int code, int thumbPosition) {

@@ -41,7 +41,8 @@ public:
 
     // Null once the window has been closed.
     HWND Handle() const { return window_; }
-    HWND Control(std::string_view name) const;
+    // The control of a row of the layout table.
+    HWND Control(std::size_t row) const { return controls_[row]; }
 
     ChannelValue Value(ScrollBar bar) const override;
     void SetSampleBackColour(ColourValue colour) override;

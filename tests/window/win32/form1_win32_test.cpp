@@ -119,7 +119,14 @@ protected:
         }
     }
 
-    HWND Control(const char* name) const { return form->Control(name); }
+    // A control by its name, through its row of the layout table.
+    HWND Control(std::string_view name) const {
+        for (std::size_t row = 0; row < layout::kForm1Controls.size(); ++row) {
+            if (layout::kForm1Controls[row].name == name)
+                return form->Control(row);
+        }
+        return nullptr;
+    }
 
     std::wstring Text(const char* name) const {
         wchar_t text[256] = {};
@@ -194,7 +201,7 @@ TEST_F(Form1Win32, ControlsStandWhereTheTablePutsThem) {
 
     for (const layout::ControlSpec& entry : layout::kForm1Controls) {
         SCOPED_TRACE(std::string(entry.name));
-        const HWND control = Control(std::string(entry.name).c_str());
+        const HWND control = Control(entry.name);
         ASSERT_TRUE(control);
         RECT place;
         GetWindowRect(control, &place);
@@ -291,8 +298,8 @@ TEST_P(EachAction, StepsAndWritesTheReadoutsOnce) {
     const HWND bar = Control(c.bar);
     StepTo(c.bar, c.from);
     const auto binding = kChannelBindings[static_cast<std::size_t>(c.bar[7] - '1')];
-    const std::string decimal(ControlName(binding.decimalReadout));
-    const std::string hex(ControlName(binding.hexReadout));
+    const std::string decimal(layout::RowOf(binding.decimalReadout).name);
+    const std::string hex(layout::RowOf(binding.hexReadout).name);
     SetTextCounter writes(Control(decimal.c_str()));
 
     RECT area;
@@ -465,7 +472,7 @@ TEST_F(Form1Win32, ResizingMovesNoControl) {
     std::vector<RECT> before;
     for (const layout::ControlSpec& entry : layout::kForm1Controls) {
         RECT place;
-        GetWindowRect(Control(std::string(entry.name).c_str()), &place);
+        GetWindowRect(Control(entry.name), &place);
         MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT*>(&place), 2);
         before.push_back(place);
     }
@@ -474,7 +481,7 @@ TEST_F(Form1Win32, ResizingMovesNoControl) {
     Pump();
     for (std::size_t row = 0; row < before.size(); ++row) {
         RECT place;
-        GetWindowRect(Control(std::string(layout::kForm1Controls[row].name).c_str()), &place);
+        GetWindowRect(Control(layout::kForm1Controls[row].name), &place);
         MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT*>(&place), 2);
         EXPECT_TRUE(EqualRect(&place, &before[row])) << layout::kForm1Controls[row].name;
     }
@@ -650,10 +657,11 @@ struct Spoken {
 
 std::vector<Spoken> SpokenTable() {
     std::vector<Spoken> rows;
-    for (const layout::SpokenText& spoken : layout::kAccessibleNames)
-        rows.push_back({std::string(spoken.control), FromUtf8(spoken.text), {}});
-    for (const layout::SpokenText& spoken : layout::kReadoutDescriptions)
-        rows.push_back({std::string(spoken.control), {}, FromUtf8(spoken.text)});
+    for (const layout::ControlSpec& entry : layout::kForm1Controls) {
+        if (!entry.spokenName.empty() || !entry.spokenDescription.empty())
+            rows.push_back({std::string(entry.name), FromUtf8(entry.spokenName),
+                            FromUtf8(entry.spokenDescription)});
+    }
     return rows;
 }
 
