@@ -3,6 +3,7 @@
 #include "colour.h"
 #include "form1.h"
 #include "layout.h"
+#include "line_breaks.h"
 #include "mixer.h"
 #include "scroll_bar_points.h"
 
@@ -17,21 +18,53 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <random>
+#include <string_view>
 
 namespace tintbox::qt {
 
 namespace {
 
 // What the sample box makes of inserted text: one line, each break a space.
-QString OnOneLine(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    for (const char16_t lineBreak : {u'\n', u'\r', u'\v', u'\f', u'\u0085', u'\u2028', u'\u2029'})
-        text.replace(QChar(lineBreak), QChar(u' '));
-    return text;
+QString OnOneLine(const QString& text) {
+    const std::u16string_view utf16(QStringView(text).utf16(), std::size_t(text.size()));
+    return QString::fromStdU16String(FoldLineBreaks(utf16, 0).text);
 }
+
+// The session's own account of the sample box: its text, its cursor and the
+// other end of its selection, worked out from what the user did, never read
+// from the box.
+struct TextModel {
+    QString text;
+    qsizetype cursor = 0;
+    qsizetype anchor = 0;
+
+    bool HasSelection() const { return cursor != anchor; }
+    qsizetype SelectionStart() const { return std::min(cursor, anchor); }
+    qsizetype SelectionEnd() const { return std::max(cursor, anchor); }
+
+    // Typing, an input method and a paste replace the selection.
+    void Insert(const QString& inserted) {
+        const QString line = OnOneLine(inserted);
+        const qsizetype start = SelectionStart();
+        text = text.left(start) + line + text.mid(SelectionEnd());
+        cursor = anchor = start + line.size();
+    }
+    // Home and End, with Shift the anchor stays where it was.
+    void MoveTo(qsizetype place, bool extend) {
+        cursor = place;
+        if (!extend)
+            anchor = place;
+    }
+    void SelectAll() {
+        anchor = 0;
+        cursor = text.size();
+    }
+    void Deselect() { anchor = cursor; }
+};
 
 // Characters a person types, one key or one input-method commit each.
 const QStringList kTyped{
@@ -70,9 +103,16 @@ public:
             if (!form_)
                 Open();
             const std::array<int, 6> before = Values();
+            const bool wasInBox = InBox();
             const QString action = Act();
             if (!form_)
                 continue; // closed: the next action opens a fresh window
+            // Leaving the box drops its selection; coming in by Tab selects
+            // all of it, unless something is selected already.
+            if (wasInBox && !InBox())
+                model_.Deselect();
+            if (!wasInBox && InBox() && tabbed_ && !model_.HasSelection())
+                model_.SelectAll();
             const std::array<int, 6> after = Values();
             for (std::size_t i = 0; i < after.size(); ++i) {
                 if (after[i] != before[i])
@@ -106,6 +146,7 @@ private:
     }
     QLineEdit* Sample() const { return form_->findChild<QLineEdit*>(QStringLiteral("Text1")); }
     QScrollBar* AnyBar() { return Bar(static_cast<std::size_t>(Uniform(0, 5))); }
+    bool InBox() const { return form_ && QApplication::focusWidget() == Sample(); }
 
     std::array<int, 6> Values() const {
         std::array<int, 6> values{};
@@ -124,26 +165,33 @@ private:
         places_.clear();
         for (const layout::ControlSpec& entry : layout::kForm1Controls)
             places_ << form_->findChild<QWidget*>(QString::fromUtf8(entry.name))->geometry();
-        expectedText_ = Sample()->text();
+        model_ = TextModel{Sample()->text(), 0, 0};
     }
 
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(form_->windowHandle(), Qt::Key(key), modifiers);
     }
 
-    // Where an insertion goes: over the selection, or at the cursor.
+    // An insertion goes over the selection, or at the cursor, of the box
+    // with the focus.
     void ExpectInsertion(const QString& inserted) {
-        QLineEdit* sample = Sample();
-        if (QApplication::focusWidget() != sample)
-            return;
-        const bool selected = sample->hasSelectedText();
-        const int start = selected ? sample->selectionStart() : sample->cursorPosition();
-        const int length = selected ? sample->selectionLength() : 0;
-        expectedText_ =
-            expectedText_.left(start) + OnOneLine(inserted) + expectedText_.mid(start + length);
+        if (InBox())
+            model_.Insert(inserted);
+    }
+
+    // Home or End in the box, with or without Shift.
+    QString MoveInBox() {
+        const bool toEnd = Uniform(0, 1);
+        const bool extend = Uniform(0, 1);
+        Key(toEnd ? Qt::Key_End : Qt::Key_Home, extend ? Qt::ShiftModifier : Qt::NoModifier);
+        model_.MoveTo(toEnd ? model_.text.size() : 0, extend);
+        return QStringLiteral("%1%2 in the sample box")
+            .arg(extend ? QStringLiteral("Shift+") : QString(),
+                 toEnd ? QStringLiteral("End") : QStringLiteral("Home"));
     }
 
     QString Act() {
+        tabbed_ = false;
         switch (Uniform(0, 15)) {
         case 0: {
             QScrollBar* bar = AnyBar();
@@ -185,6 +233,8 @@ private:
                 .arg(at.y());
         }
         case 4: {
+            if (InBox())
+                return MoveInBox();
             static constexpr int kSteps[] = {Qt::Key_Left, Qt::Key_Right,  Qt::Key_Up,
                                              Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
                                              Qt::Key_Home, Qt::Key_End};
@@ -194,6 +244,7 @@ private:
                    QApplication::focusWidget()->objectName();
         }
         case 5:
+            tabbed_ = true;
             if (Uniform(0, 1)) {
                 Key(Qt::Key_Tab);
                 return QStringLiteral("Tab");
@@ -229,7 +280,7 @@ private:
             const QStringList texts = PasteTexts();
             const QString text = texts[Uniform(0, int(texts.size()) - 1)];
             QApplication::clipboard()->setText(text);
-            if (!text.isEmpty() || Sample()->hasSelectedText())
+            if (!text.isEmpty() || model_.HasSelection())
                 ExpectInsertion(text);
             Key(Qt::Key_V, Qt::ControlModifier);
             return QStringLiteral("paste of %1 characters").arg(text.size());
@@ -240,16 +291,27 @@ private:
             data->setData(QStringLiteral("text/plain"), QByteArray("\xff\xfe\xc3(\xe3\x81", 6));
             QApplication::clipboard()->setMimeData(data);
             const QString text = QApplication::clipboard()->text();
-            if (!text.isEmpty() || Sample()->hasSelectedText())
+            if (!text.isEmpty() || model_.HasSelection())
                 ExpectInsertion(text);
             Key(Qt::Key_V, Qt::ControlModifier);
             return QStringLiteral("paste of invalid UTF-8");
         }
         case 12: {
+            // A click puts the cursor under the pointer; a key then puts it
+            // where the session knows it to be.
             QLineEdit* sample = Sample();
             QTest::mouseClick(sample, Qt::LeftButton, {},
                               QPoint(Uniform(2, sample->width() - 3), 10));
-            return QStringLiteral("click in the sample box");
+            static constexpr int kKnown[] = {Qt::Key_Home, Qt::Key_End, Qt::Key_A};
+            const int key = kKnown[Uniform(0, 2)];
+            if (key == Qt::Key_A) {
+                Key(key, Qt::ControlModifier);
+                model_.SelectAll();
+            } else {
+                Key(key);
+                model_.MoveTo(key == Qt::Key_Home ? 0 : model_.text.size(), false);
+            }
+            return QStringLiteral("click in the sample box, then key %1").arg(key, 0, 16);
         }
         case 13:
             form_->resize(Uniform(50, 1200), Uniform(50, 900));
@@ -313,10 +375,22 @@ private:
             if (form_->findChild<QWidget*>(name)->geometry() != places_[row])
                 return name + QStringLiteral(" moved");
         }
-        if (sample->text() != expectedText_)
+        if (sample->text() != model_.text)
             return QStringLiteral("sample text differs at length %1, expected %2")
                 .arg(sample->text().size())
-                .arg(expectedText_.size());
+                .arg(model_.text.size());
+        if (sample->cursorPosition() != model_.cursor)
+            return QStringLiteral("cursor at %1, expected %2")
+                .arg(sample->cursorPosition())
+                .arg(model_.cursor);
+        const qsizetype selected = sample->hasSelectedText() ? sample->selectionLength() : 0;
+        if (selected != model_.SelectionEnd() - model_.SelectionStart() ||
+            (selected && sample->selectionStart() != model_.SelectionStart()))
+            return QStringLiteral("selection %1+%2, expected %3+%4")
+                .arg(sample->selectionStart())
+                .arg(selected)
+                .arg(model_.SelectionStart())
+                .arg(model_.SelectionEnd() - model_.SelectionStart());
         return {};
     }
 
@@ -325,7 +399,8 @@ private:
     std::unique_ptr<Form1> form_;
     std::array<bool, 2> groupChanged_{};
     QList<QRect> places_;
-    QString expectedText_;
+    TextModel model_;
+    bool tabbed_ = false; // the action was Tab or Shift+Tab
 };
 
 } // namespace
