@@ -1,6 +1,6 @@
 """What `cmake --install` and the Debian package put on a Linux desktop.
 
-usage: install_test.py BUILD_DIR APP_ID [unittest options]
+usage: install_test.py BUILD_DIR [unittest options]
 """
 
 import glob
@@ -16,7 +16,9 @@ import unittest
 from xharness import Session, XServer
 
 BUILD = sys.argv.pop(1)
-APP_ID = sys.argv.pop(1)
+with open(os.path.join(BUILD, "version.json"), encoding="utf-8") as _version:
+    VERSION = json.load(_version)
+APP_ID = VERSION["appId"]
 
 
 def run(*command, **kwargs):
@@ -74,7 +76,7 @@ class Installed(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
         with open(path, encoding="utf-8") as metainfo:
             text = metainfo.read()
-        self.assertIn('<release version="1.00"', text)
+        self.assertIn(f'<release version="{VERSION["productVersion"]}"', text)
         self.assertIn(f'<launchable type="desktop-id">{APP_ID}.desktop</launchable>', text)
 
     def test_executable_carries_the_version_block_as_a_package_note(self):
@@ -83,10 +85,10 @@ class Installed(unittest.TestCase):
         self.assertTrue(found, notes)
         metadata = json.loads(found.group(1))
         self.assertEqual(metadata["type"], "deb")
-        self.assertEqual(metadata["name"], "Tintbox")
-        self.assertEqual(metadata["version"], "1.00")
-        self.assertEqual(metadata["comments"], "色作成ツール")
-        self.assertEqual(metadata["originalFilename"], "Tintbox.exe")
+        self.assertEqual(metadata["name"], VERSION["productName"])
+        self.assertEqual(metadata["version"], VERSION["productVersion"])
+        self.assertEqual(metadata["comments"], VERSION["comments"])
+        self.assertEqual(metadata["originalFilename"], VERSION["originalFilename"])
 
 
 class DebianPackage(unittest.TestCase):

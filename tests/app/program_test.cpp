@@ -15,11 +15,10 @@ private slots:
     void initTestCase() { tintbox::qt::SetUpApplication(); }
 
     void applicationCarriesTheVersionBlockNames() {
-        QCOMPARE(QApplication::applicationName(), QStringLiteral("Tintbox"));
-        QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.00"));
-        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.tintbox.Tintbox"));
-        QCOMPARE(tintbox::version::kComments, std::string_view("色作成ツール"));
-        QCOMPARE(tintbox::version::kFixed, (std::array<int, 4>{1, 0, 0, 0}));
+        using namespace tintbox::version;
+        QCOMPARE(QApplication::applicationName(), QString::fromUtf8(kProductName));
+        QCOMPARE(QApplication::applicationVersion(), QString::fromUtf8(kProductVersion));
+        QCOMPARE(QGuiApplication::desktopFileName(), QString::fromUtf8(kAppId));
     }
 
     void iconIsAYellowFaceOnTransparency_data() {

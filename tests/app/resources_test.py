@@ -1,5 +1,6 @@
 """The resources and imports of the built Tintbox.exe, read from the file."""
 
+import json
 import struct
 import sys
 import unittest
@@ -7,6 +8,8 @@ import unittest
 import pefile
 
 EXE = sys.argv.pop(1)
+with open(sys.argv.pop(1), encoding="utf-8") as _version:
+    VERSION = json.load(_version)
 
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 JAPANESE = 0x0411
@@ -44,8 +47,10 @@ class TintboxExe(unittest.TestCase):
 
     def test_version_block(self):
         fixed = self.pe.VS_FIXEDFILEINFO[0]
-        self.assertEqual((fixed.FileVersionMS, fixed.FileVersionLS), (0x00010000, 0))
-        self.assertEqual((fixed.ProductVersionMS, fixed.ProductVersionLS), (0x00010000, 0))
+        a, b, c, d = (int(part) for part in VERSION["fixed"].split("."))
+        expected = ((a << 16) | b, (c << 16) | d)
+        self.assertEqual((fixed.FileVersionMS, fixed.FileVersionLS), expected)
+        self.assertEqual((fixed.ProductVersionMS, fixed.ProductVersionLS), expected)
         self.assertEqual(fixed.FileType, 1)  # VFT_APP
         strings, translations = {}, []
         for info in self.pe.FileInfo[0]:
@@ -56,8 +61,10 @@ class TintboxExe(unittest.TestCase):
                 for var in info.Var:
                     translations.append(var.entry[b"Translation"])
         self.assertEqual(strings, {b"041104B0": {
-            "FileVersion": "1.00", "ProductVersion": "1.00", "Comments": "色作成ツール",
-            "ProductName": "Tintbox", "InternalName": "Tintbox", "OriginalFilename": "Tintbox.exe"}})
+            "FileVersion": VERSION["fileVersion"], "ProductVersion": VERSION["productVersion"],
+            "Comments": VERSION["comments"], "ProductName": VERSION["productName"],
+            "InternalName": VERSION["internalName"],
+            "OriginalFilename": VERSION["originalFilename"]}})
         self.assertEqual(translations, ["0x0411 0x04b0"])
         self.assertEqual({language for language, _ in resources(self.pe, RT_VERSION).values()}, {JAPANESE})
 
