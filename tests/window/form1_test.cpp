@@ -337,6 +337,23 @@ private slots:
                                               "0", "0", "0"}));
     }
 
+    // What the platform shows, not a fresh rendering: grab() would paint the
+    // box anew and hide a box that never asked to be repainted.
+    void platformShowsTheNewColourAfterEachStep() {
+        const QRect box = Sample()->geometry();
+        const QPoint inside = box.bottomRight() - QPoint(4, 4);
+        const auto shown = [this, inside] {
+            QCoreApplication::processEvents();
+            const QImage screen = form->screen()->grabWindow(form->winId()).toImage();
+            const qreal ratio = screen.devicePixelRatio();
+            return screen.pixelColor((QPointF(inside) * ratio).toPoint());
+        };
+        Perform(Bar("HScroll2"), UserAction::LeftArrow);
+        QCOMPARE(shown(), QColor(255, 254, 255));
+        StepTo(Bar("HScroll1"), 250);
+        QCOMPARE(shown(), QColor(250, 254, 255));
+    }
+
     void eachUserActionStepsAndNotifiesOnce_data() {
         QTest::addColumn<QString>("bar");
         QTest::addColumn<UserAction>("action");
