@@ -22,13 +22,10 @@ QIcon ProgramIcon() {
 }
 
 void SetUpApplication() {
-    QApplication::setApplicationName(QString::fromUtf8(
-        version::kProductName.data(), static_cast<qsizetype>(version::kProductName.size())));
-    QApplication::setApplicationVersion(QString::fromUtf8(
-        version::kProductVersion.data(), static_cast<qsizetype>(version::kProductVersion.size())));
+    QApplication::setApplicationName(QString::fromUtf8(version::kProductName));
+    QApplication::setApplicationVersion(QString::fromUtf8(version::kProductVersion));
     // Lets the desktop match the window to its desktop entry and icon.
-    QApplication::setDesktopFileName(
-        QString::fromUtf8(version::kAppId.data(), static_cast<qsizetype>(version::kAppId.size())));
+    QApplication::setDesktopFileName(QString::fromUtf8(version::kAppId));
     QApplication::setWindowIcon(ProgramIcon());
     InstallQtTranslation();
 }

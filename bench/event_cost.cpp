@@ -12,7 +12,7 @@
 // usage: event_cost [STEPS]
 
 #include "form1.h"
-#include "offscreen_application.h"
+#include "named_application.h"
 #include "scroll_bar_points.h"
 
 #include <QApplication>
@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -48,7 +49,7 @@ qint64 Clicks(QScrollBar* bar, int steps) {
 // fonts; what a step does to the sample box's place is the subclass's.
 class ReferenceWindow : public QWidget {
 public:
-    explicit ReferenceWindow(const QWidget& form) : form_(form), bar(Qt::Horizontal, this) {
+    explicit ReferenceWindow(const QWidget& form) : bar(Qt::Horizontal, this), form_(form) {
         resize(form.size());
         Place(bar, "HScroll2");
         bar.setRange(0, 255);
@@ -133,7 +134,8 @@ private:
 };
 
 double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
     return values[values.size() / 2];
 }
 
@@ -141,7 +143,7 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char* argv[]) {
     const int steps = argc > 1 ? std::atoi(argv[1]) : 10000;
-    tintbox::qt::OffscreenApplication application("event_cost");
+    tintbox::qt::NamedApplication application("event_cost", "offscreen");
 
     tintbox::qt::Form1 form;
     form.show();

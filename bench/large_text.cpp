@@ -6,7 +6,7 @@
 // usage: large_text [STEPS] [IDLE_MS]
 
 #include "form1.h"
-#include "offscreen_application.h"
+#include "named_application.h"
 #include "scroll_bar_points.h"
 
 #include <QApplication>
@@ -21,6 +21,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -29,14 +30,17 @@
 namespace {
 
 double Median(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
     return values[values.size() / 2];
 }
 
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -89,7 +93,7 @@ Figures Measure(const QString& text, int steps, int idleMilliseconds) {
 int main(int argc, char* argv[]) {
     const int steps = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     const int idleMilliseconds = argc > 2 ? std::atoi(argv[2]) : 3000;
-    tintbox::qt::OffscreenApplication application("large_text");
+    tintbox::qt::NamedApplication application("large_text", "offscreen");
 
     QString large(1000000, QChar(u'字'));
     for (qsizetype i = 0; i < large.size(); i += 7)

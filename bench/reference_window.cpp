@@ -2,14 +2,13 @@
 // Form1 holding one label of Latin text. The benchmarks measure Tintbox
 // against it.
 
-#include <QApplication>
+#include "named_application.h"
+
 #include <QLabel>
 
 int main() {
-    char programName[] = "reference";
-    char* arguments[] = {programName, nullptr};
-    int argumentCount = 1;
-    QApplication application(argumentCount, arguments);
+    // Started as Tintbox starts: given its name alone.
+    tintbox::qt::NamedApplication application("reference");
     QWidget window;
     window.setWindowTitle(QStringLiteral("Reference"));
     window.resize(485, 413);

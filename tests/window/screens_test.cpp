@@ -78,7 +78,8 @@ private slots:
             plain.setIndent(readout->indent());
             plain.setAlignment(readout->alignment());
             plain.resize(readout->size());
-            for (const QString& text : {"0", "1", "7", "99", "128", "255", "0F", "A0", "FF"}) {
+            for (const char* digits : {"0", "1", "7", "99", "128", "255", "0F", "A0", "FF"}) {
+                const QString text = QString::fromLatin1(digits);
                 readout->setText(text);
                 plain.setText(text);
                 QVERIFY2(Pixels(readout) == Pixels(&plain),

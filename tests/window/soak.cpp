@@ -1,7 +1,7 @@
 // Long randomised user sessions on the offscreen platform.
 // usage: soak [ACTIONS] [FIRST_SEED]; prints the count and the time taken.
 
-#include "offscreen_application.h"
+#include "named_application.h"
 #include "user_session.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@
 int main(int argc, char* argv[]) {
     const std::uint64_t total = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1000000;
     std::uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1000;
-    tintbox::qt::OffscreenApplication application("soak");
+    tintbox::qt::NamedApplication application("soak", "offscreen");
 
     constexpr std::uint64_t kPerSession = 10000;
     QElapsedTimer timer;

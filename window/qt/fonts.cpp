@@ -8,8 +8,7 @@ namespace tintbox::qt {
 namespace {
 
 QString FindJapaneseGothic() {
-    const QString named = QString::fromUtf8(layout::kJapaneseGothic.data(),
-                                            static_cast<qsizetype>(layout::kJapaneseGothic.size()));
+    const QString named = QString::fromUtf8(layout::kJapaneseGothic);
     // Looked up in the list of installed families rather than with
     // hasFamily(), which asks fontconfig to resolve each missing name as an
     // alias: that costs more than the rest of the window's start-up.

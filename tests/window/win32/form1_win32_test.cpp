@@ -304,7 +304,8 @@ TEST_P(EachAction, StepsAndWritesTheReadoutsOnce) {
 
     RECT area;
     GetClientRect(bar, &area);
-    SCROLLBARINFO info{sizeof info};
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
     GetScrollBarInfo(bar, OBJID_CLIENT, &info);
     switch (c.action) {
     case ActionCase::LeftArrow:
@@ -371,7 +372,8 @@ TEST_F(Form1Win32, ThumbTrackingWaitsForTheRelease) {
 TEST_F(Form1Win32, DraggedThumbUpdatesOnceOnRelease) {
     const HWND bar = Control("HScroll4");
     SetTextCounter writes(Control("Label13"));
-    SCROLLBARINFO info{sizeof info};
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
     GetScrollBarInfo(bar, OBJID_CLIENT, &info);
     const int thumb = info.xyThumbBottom - info.xyThumbTop;
     const int travel =
@@ -701,8 +703,9 @@ TEST_F(Form1Win32, ScreenReaderHearsTheTableNamesAndTheStandardRest) {
             SysFreeString(text);
         object->get_accDescription(Self(), &text);
         const std::wstring description = Take(text);
-        if (!row.description.empty())
+        if (!row.description.empty()) {
             EXPECT_EQ(description, row.description);
+        }
         if (row.control.starts_with("HScroll"))
             barNames.push_back(name);
 
@@ -739,7 +742,8 @@ TEST_F(Form1Win32, ScreenReaderInAnotherProcessHearsTheTableTexts) {
                      reinterpret_cast<UINT_PTR>(Control(row.control.c_str()))));
         command += handle;
     }
-    STARTUPINFOW startup{sizeof startup};
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                nullptr, &startup, &process));
@@ -763,10 +767,12 @@ TEST_F(Form1Win32, ScreenReaderInAnotherProcessHearsTheTableTexts) {
         std::string name, description;
         std::getline(fields, name, '\t');
         std::getline(fields, description, '\t');
-        if (!row.name.empty())
+        if (!row.name.empty()) {
             EXPECT_EQ(FromUtf8(name), row.name);
-        if (!row.description.empty())
+        }
+        if (!row.description.empty()) {
             EXPECT_EQ(FromUtf8(description), row.description);
+        }
     }
     DeleteFileW(output.c_str());
 }
