@@ -15,6 +15,9 @@ set(TINTBOX_CODE_PAGE 1200)     # Unicode
 set(TINTBOX_APP_ID "org.tintbox.Tintbox")
 set(TINTBOX_EXECUTABLE "tintbox")
 set(TINTBOX_RELEASE_DATE "2026-12-13")
+set(TINTBOX_RELEASE_DATE_RFC2822 "Sun, 13 Dec 2026 12:00:00 +0000") # the same day
+set(TINTBOX_MAINTAINER "Tintbox developers <maintainers@tintbox.org>")
+set(TINTBOX_LICENSE "MIT")
 # Where the AppStream metadata points for the project and its screenshot.
 set(TINTBOX_HOMEPAGE "https://tintbox.org")
 set(TINTBOX_SCREENSHOT_URL "${TINTBOX_HOMEPAGE}/screenshot.png")

@@ -1,14 +1,19 @@
 # Shared by scripts/run and scripts/test: install what is missing, then build.
 # Sourced, not run.
 
-# Debian packages the build and the tests need.
-TINTBOX_PACKAGES=(
+# Debian packages that building and running Tintbox needs; the private X
+# server and python3-xlib stand in for a display where there is none.
+TINTBOX_RUN_PACKAGES=(
     cmake ninja-build g++
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
     fonts-ipafont-gothic
-    libgtest-dev googletest libbenchmark-dev
     xvfb xauth python3 python3-xlib
-    desktop-file-utils appstream dpkg-dev file
+)
+
+# What the tests and benchmarks add.
+TINTBOX_TEST_PACKAGES=(
+    libgtest-dev googletest libbenchmark-dev
+    desktop-file-utils appstream dpkg-dev file lintian
     # A desktop's platform theme, and faces for the scripts that the tests
     # paste in: Arabic, Devanagari and colour emoji.
     qt6ct fonts-dejavu-core fonts-lohit-deva fonts-noto-color-emoji
@@ -41,11 +46,19 @@ ensure_packages() {
         "${missing[@]}"
 }
 
-# configure_and_build DIR [cmake options...]
+# configure_and_build DIR [cmake options...]: everything, tests included.
 configure_and_build() {
     local dir=$1
     shift
-    cmake -S "$TINTBOX_ROOT" -B "$TINTBOX_ROOT/$dir" -G Ninja \
+    cmake -S "$TINTBOX_ROOT" -B "$TINTBOX_ROOT/$dir" -G Ninja -DBUILD_TESTING=ON \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTINTBOX_WARNINGS_AS_ERRORS=ON "$@"
     cmake --build "$TINTBOX_ROOT/$dir"
+}
+
+# configure_and_build_program DIR: the program alone, without the tests.
+configure_and_build_program() {
+    local dir=$1
+    cmake -S "$TINTBOX_ROOT" -B "$TINTBOX_ROOT/$dir" -G Ninja -DBUILD_TESTING=OFF \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build "$TINTBOX_ROOT/$dir" --target tintbox
 }

@@ -52,6 +52,9 @@ class Installed(unittest.TestCase):
             f"share/metainfo/{APP_ID}.metainfo.xml",
             f"share/icons/hicolor/16x16/apps/{APP_ID}.png",
             f"share/icons/hicolor/32x32/apps/{APP_ID}.png",
+            "share/doc/tintbox/copyright",
+            "share/doc/tintbox/changelog.gz",
+            "share/man/man1/tintbox.1.gz",
         ]))
         for size in (16, 32):
             self.assertEqual(png_size(f"{self.root}/share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png"),
@@ -64,8 +67,9 @@ class Installed(unittest.TestCase):
         self.assertNotIn("error:", result.stdout)
         with open(path, encoding="utf-8") as entry:
             fields = dict(line.split("=", 1) for line in entry.read().splitlines() if "=" in line)
-        self.assertEqual(fields["Name"], "Tintbox")
-        self.assertEqual(fields["Comment"], "色作成ツール")
+        self.assertEqual(fields["Name"], VERSION["productName"])
+        self.assertRegex(fields["Comment"], r"^[ -~]+$")  # English, for every desktop
+        self.assertEqual(fields["Comment[ja]"], VERSION["comments"])
         self.assertEqual(fields["Exec"], "tintbox")
         self.assertEqual(fields["Icon"], APP_ID)
         self.assertEqual(fields["Categories"], "Graphics;Utility;")
@@ -77,6 +81,9 @@ class Installed(unittest.TestCase):
         with open(path, encoding="utf-8") as metainfo:
             text = metainfo.read()
         self.assertIn(f'<release version="{VERSION["productVersion"]}"', text)
+        self.assertIn("<project_license>MIT</project_license>", text)
+        self.assertIn("<developer_name>Tintbox developers</developer_name>", text)
+        self.assertIn(f'<summary xml:lang="ja">{VERSION["comments"]}</summary>', text)
         self.assertIn(f'<launchable type="desktop-id">{APP_ID}.desktop</launchable>', text)
 
     def test_executable_carries_the_version_block_as_a_package_note(self):
@@ -98,10 +105,17 @@ class DebianPackage(unittest.TestCase):
             (package,) = glob.glob(os.path.join(scratch, "*.deb"))
             fields = run("dpkg-deb", "--field", package).stdout
             self.assertRegex(fields, r"Package: tintbox\n")
-            self.assertRegex(fields, r"Version: 1\.00\n")
+            self.assertRegex(fields, rf"Version: {re.escape(VERSION['productVersion'])}\n")
             self.assertRegex(fields, r"Depends: .*libqt6widgets6")
             self.assertRegex(fields, r"Depends: .*qt6-qpa-plugins")
             self.assertRegex(fields, r"Recommends: fonts-ipafont-gothic.*qt6-translations-l10n")
+            self.assertRegex(fields, r"Maintainer: Tintbox developers <maintainers@tintbox\.org>\n")
+
+            # Debian's own checks: no error and no warning, no tag overridden.
+            checked = subprocess.run(["lintian", "--fail-on", "error,warning", package],
+                                     capture_output=True, text=True)
+            self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+            self.assertNotRegex(checked.stdout, r"(?m)^[EW]: ")
 
             root = os.path.join(scratch, "root")
             run("dpkg-deb", "--extract", package, root)
