@@ -6,6 +6,8 @@
 
 #include "colour.h"
 
+#include <string>
+
 namespace tintbox {
 
 // 0 for black to 1 for white, from sRGB channels linearised with the
@@ -15,5 +17,20 @@ double RelativeLuminance(ColourValue colour);
 // (lighter + 0.05) / (darker + 0.05): 1 for equal colours, 21 for black on
 // white. The order of the two does not matter.
 double ContrastRatio(ColourValue first, ColourValue second);
+
+// WCAG 2.2's thresholds for normal-size text, which the sample always is (12
+// points, regular; for Japanese, large text starts at 22 points, or 18 bold).
+inline constexpr double kAaRatio = 4.5;
+inline constexpr double kAaaRatio = 7.0;
+
+// "4.49:1": two decimals, cut off, never rounded up, so a ratio shown as
+// passing always passes.
+std::string RatioText(double ratio);
+
+// The text colour of the same hue and saturation as text whose ratio on
+// background is at least kAaRatio, with the smallest change of lightness,
+// toward black or toward white, whichever is nearer. text itself if it
+// passes already. Toward one of the two, a pair always reaches 4.58:1.
+ColourValue NearestReadableText(ColourValue text, ColourValue background);
 
 } // namespace tintbox
