@@ -1,0 +1,41 @@
+#include "colour_pair.h"
+
+#include <gtest/gtest.h>
+
+namespace tintbox {
+namespace {
+
+class BarsView : public MixerView {
+public:
+    std::array<ChannelValue, 6> values{255, 254, 255, 0, 0, 0};
+
+    ChannelValue Value(ScrollBar bar) const override {
+        return values[static_cast<std::size_t>(bar)];
+    }
+    void SetSampleBackColour(ColourValue) override {}
+    void SetSampleForeColour(ColourValue) override {}
+    void SetCaption(Readout, std::string_view) override {}
+};
+
+TEST(ColourPair, ReadsEachGroupsBarsAndGivesThemBack) {
+    BarsView view;
+    view.values = {1, 2, 3, 250, 251, 252};
+    const ColourPair pair = CurrentPair(view);
+    EXPECT_EQ(pair.background, ComposeColour(1, 2, 3));
+    EXPECT_EQ(pair.text, ComposeColour(250, 251, 252));
+    EXPECT_EQ(BarValues(pair), view.values);
+}
+
+TEST(ColourPair, DescriptionAndVerdictLine) {
+    const BarsView view;
+    const ColourPair pair = CurrentPair(view);
+    EXPECT_EQ(PairDescription(pair),
+              "背景 #FFFEFF、文字 #000000、コントラスト比 20.87:1、AA 合格、AAA 合格");
+    EXPECT_EQ(VerdictLine(pair), "コントラスト比 20.87:1　AA 合格　AAA 合格");
+    // #777777 on white: 4.478:1 fails AA and AAA; #767676 passes AA only.
+    EXPECT_EQ(VerdictLine({0xFFFFFF, 0x777777}), "コントラスト比 4.47:1　AA 不合格　AAA 不合格");
+    EXPECT_EQ(VerdictLine({0xFFFFFF, 0x767676}), "コントラスト比 4.54:1　AA 合格　AAA 不合格");
+}
+
+} // namespace
+} // namespace tintbox
