@@ -1,6 +1,8 @@
 // Form1 on the offscreen platform, driven as a user drives it: mouse clicks
 // on arrows and in tracks, drags of the thumb, key presses, Tab, typing.
 
+#include "colour_commands.h"
+#include "contrast.h"
 #include "fonts.h"
 #include "form1.h"
 #include "layout.h"
@@ -717,6 +719,161 @@ private slots:
         QCOMPARE(readout->text(QAccessible::Description), QStringLiteral("背景 緑 10進"));
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Bar("HScroll2"));
         QCOMPARE(bar->valueInterface()->currentValue().toInt(), 254);
+    }
+
+    // Right-clicks the sample box and clicks the colour command's item.
+    // Returns false, touching nothing, if the item is disabled.
+    bool ChooseFromMenu(layout::ColourCommand command) {
+        QMenu* menu = OpenSampleMenu();
+        QAction* chosen = nullptr;
+        for (const layout::ColourMenuItem& item : layout::kColourMenu) {
+            if (item.command != command)
+                continue;
+            for (QAction* action : menu->actions()) {
+                if (!item.label.empty() && action->text().startsWith(QString::fromUtf8(item.label)))
+                    chosen = action;
+            }
+        }
+        if (!chosen || !chosen->isEnabled()) {
+            menu->close();
+            return false;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        return true;
+    }
+
+    QList<int> BarValues() const {
+        QList<int> values;
+        for (int n = 1; n <= 6; ++n)
+            values << Bar(qPrintable(QStringLiteral("HScroll%1").arg(n)))->value();
+        return values;
+    }
+
+    void shortcutsCopyTheCssPairAndSwapWhereverTheFocusIs_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("on a scroll bar") << "HScroll3";
+        QTest::newRow("in the sample box") << "Text1";
+    }
+    void shortcutsCopyTheCssPairAndSwapWhereverTheFocusIs() {
+        QFETCH(QString, focus);
+        QApplication::clipboard()->clear();
+        form->findChild<QWidget*>(focus)->setFocus();
+        Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("color: #000000; background-color: #FFFFFF;"));
+
+        Perform(Bar("HScroll2"), UserAction::LeftArrow);
+        form->findChild<QWidget*>(focus)->setFocus();
+        Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("color: #000000; background-color: #FFFEFF;"));
+
+        QSignalSpy changes(Bar("HScroll2"), &QScrollBar::valueChanged);
+        Press(Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(BarValues(), QList<int>({0, 0, 0, 255, 254, 255}));
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(ReadoutTexts(), QStringList({"0", "0", "0", "255", "254", "255", "0", "0", "0",
+                                              "FF", "FE", "FF"}));
+        QCOMPARE(SampleBackground(), QColor(0, 0, 0));
+        QCOMPARE(Sample()->palette().color(QPalette::Text), QColor(255, 254, 255));
+        // Only the copy wrote the clipboard.
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("color: #000000; background-color: #FFFEFF;"));
+    }
+
+    void menuCopiesEachColour_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("background") << int(layout::ColourCommand::CopyBackground) << "#FFFEFF";
+        QTest::newRow("text") << int(layout::ColourCommand::CopyText) << "#00000A";
+        QTest::newRow("CSS pair") << int(layout::ColourCommand::CopyCss)
+                                  << "color: #00000A; background-color: #FFFEFF;";
+    }
+    void menuCopiesEachColour() {
+        QFETCH(int, command);
+        QFETCH(QString, copied);
+        Perform(Bar("HScroll2"), UserAction::LeftArrow);
+        StepTo(Bar("HScroll6"), 10);
+        QVERIFY(ChooseFromMenu(layout::ColourCommand(command)));
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+    }
+
+    void menuPastesAColourFromTheClipboard_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QList<int>>("bars");
+        QTest::newRow("#369 as the background")
+            << "#369" << int(layout::ColourCommand::PasteBackground)
+            << QList<int>({51, 102, 153, 0, 0, 0});
+        QTest::newRow("rgb(1, 2, 3) as the text colour")
+            << "rgb(1, 2, 3)" << int(layout::ColourCommand::PasteText)
+            << QList<int>({255, 255, 255, 1, 2, 3});
+        QTest::newRow("copied with a line break")
+            << "  #FFFEFF\n"
+            << int(layout::ColourCommand::PasteText) << QList<int>({255, 255, 255, 255, 254, 255});
+    }
+    void menuPastesAColourFromTheClipboard() {
+        QFETCH(QString, clipboard);
+        QFETCH(int, command);
+        QFETCH(QList<int>, bars);
+        QApplication::clipboard()->setText(clipboard);
+        QVERIFY(ChooseFromMenu(layout::ColourCommand(command)));
+        QCOMPARE(BarValues(), bars);
+        QCOMPARE(QApplication::clipboard()->text(), clipboard);
+        QCOMPARE(ReadoutTexts()[1], QString::number(bars[1]));
+    }
+
+    void pasteItemsWaitForAColourOnTheClipboard() {
+        for (const char* text : {"#12345G", "", "#1234", "rgb(256, 0, 0)"}) {
+            QApplication::clipboard()->setText(QString::fromLatin1(text));
+            QVERIFY2(!ChooseFromMenu(layout::ColourCommand::PasteBackground), text);
+            QVERIFY2(!ChooseFromMenu(layout::ColourCommand::PasteText), text);
+        }
+        QCOMPARE(BarValues(), QList<int>({255, 255, 255, 0, 0, 0}));
+    }
+
+    void adjustingAFailingPairReachesAaWithTheSameHue() {
+        // Black on white passes: nothing to adjust.
+        QVERIFY(!ChooseFromMenu(layout::ColourCommand::Adjust));
+        // Pale red text on white fails.
+        StepTo(Bar("HScroll4"), 250);
+        StepTo(Bar("HScroll5"), 120);
+        StepTo(Bar("HScroll6"), 120);
+        QVERIFY(ChooseFromMenu(layout::ColourCommand::Adjust));
+        const QColor text = Sample()->palette().color(QPalette::Text);
+        QCOMPARE(text, QColor(BarValues()[3], BarValues()[4], BarValues()[5]));
+        const auto value = [](const QColor& c) {
+            return ComposeColour(ChannelValue(c.red()), ChannelValue(c.green()),
+                                 ChannelValue(c.blue()));
+        };
+        QVERIFY(ContrastRatio(value(text), value(QColor(255, 255, 255))) >= 4.5);
+        QVERIFY(std::abs(text.hslHue() - QColor(250, 120, 120).hslHue()) <= 3);
+        QVERIFY(!ChooseFromMenu(layout::ColourCommand::Adjust));
+    }
+
+    void menuEndsWithTheVerdictAndTheBoxDescribesThePair() {
+        QMenu* menu = OpenSampleMenu();
+        const QAction* last = menu->actions().last();
+        QCOMPARE(last->text(), QStringLiteral("コントラスト比 21.00:1　AA 合格　AAA 合格"));
+        QVERIFY(!last->isEnabled());
+        menu->close();
+
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Sample());
+        QCOMPARE(box->text(QAccessible::Description),
+                 QStringLiteral(
+                     "背景 #FFFFFF、文字 #000000、コントラスト比 21.00:1、AA 合格、AAA 合格"));
+        Perform(Bar("HScroll2"), UserAction::LeftArrow);
+        QCOMPARE(box->text(QAccessible::Description),
+                 QStringLiteral(
+                     "背景 #FFFEFF、文字 #000000、コントラスト比 20.87:1、AA 合格、AAA 合格"));
+        StepTo(Bar("HScroll4"), 0x77);
+        StepTo(Bar("HScroll5"), 0x77);
+        StepTo(Bar("HScroll6"), 0x77);
+        StepTo(Bar("HScroll2"), 255);
+        QCOMPARE(box->text(QAccessible::Description),
+                 QStringLiteral(
+                     "背景 #FFFFFF、文字 #777777、コントラスト比 4.47:1、AA 不合格、AAA 不合格"));
+        QCOMPARE(Sample()->toolTip(), box->text(QAccessible::Description));
     }
 
     void sampleBoxMenuIsJapanese() {

@@ -1,10 +1,13 @@
 #include "form1.h"
 
 #include "borders.h"
+#include "colour_commands.h"
+#include "colour_pair.h"
 #include "contrast.h"
 #include "fonts.h"
 #include "layout.h"
 #include "line_breaks.h"
+#include "web_colour.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,12 +21,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyleOptionSlider>
 #include <QValidator>
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <string_view>
 
@@ -398,9 +403,15 @@ protected:
             disconnect(paste, &QAction::triggered, nullptr, nullptr);
             connect(paste, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
         }
+        if (extendMenu)
+            extendMenu(*menu);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());
     }
+
+public:
+    // Adds the window's own commands after the editing commands.
+    std::function<void(QMenu&)> extendMenu;
 
 private:
     // The standard menu's Paste, found by the text QLineEdit gives it (its
@@ -481,8 +492,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
             bar->setFocusPolicy(Qt::StrongFocus);
             const auto index = static_cast<std::size_t>(*entry.bar);
             scrollBars_[index] = bar;
-            connect(bar, &QScrollBar::valueChanged, this,
-                    [this, handler = kChangeHandlers[index]] { handler(*this); });
+            connect(bar, &QScrollBar::valueChanged, this, [this, handler = kChangeHandlers[index]] {
+                handler(*this);
+                DescribePair();
+            });
             widget = bar;
             break;
         }
@@ -527,7 +540,112 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
         previous = widget;
     }
 
+    for (const layout::ColourShortcut& shortcut : layout::kColourShortcuts) {
+        auto* keys = new QShortcut(
+            QKeySequence(Qt::CTRL | Qt::SHIFT | static_cast<Qt::Key>(shortcut.letter)), this);
+        connect(keys, &QShortcut::activated, this,
+                [this, command = shortcut.command] { Run(command); });
+    }
+    sample_->extendMenu = [this](QMenu& menu) { AddColourCommands(menu); };
+    DescribePair();
+
     scrollBars_.front()->setFocus();
+}
+
+QString Form1::Label(layout::ColourCommand command) const {
+    const ColourPair pair = CurrentPair(*this);
+    for (const layout::ColourMenuItem& item : layout::kColourMenu) {
+        if (item.command != command)
+            continue;
+        switch (command) {
+        case layout::ColourCommand::CopyBackground:
+            return QString::fromUtf8(item.label) + QStringLiteral(" (") +
+                   QString::fromStdString(WebColour(pair.background)) + u')';
+        case layout::ColourCommand::CopyText:
+            return QString::fromUtf8(item.label) + QStringLiteral(" (") +
+                   QString::fromStdString(WebColour(pair.text)) + u')';
+        case layout::ColourCommand::Verdict:
+            return QString::fromStdString(VerdictLine(pair));
+        default:
+            return QString::fromUtf8(item.label);
+        }
+    }
+    return {};
+}
+
+bool Form1::Enabled(layout::ColourCommand command) const {
+    const ColourPair pair = CurrentPair(*this);
+    switch (command) {
+    case layout::ColourCommand::PasteBackground:
+    case layout::ColourCommand::PasteText:
+        return ParseColour(QApplication::clipboard()->text().toStdString()).has_value();
+    case layout::ColourCommand::Adjust:
+        return ContrastRatio(pair.text, pair.background) < kAaRatio;
+    case layout::ColourCommand::Verdict:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void Form1::Run(layout::ColourCommand command) {
+    const ColourPair pair = CurrentPair(*this);
+    const auto copy = [](const std::string& text) {
+        QApplication::clipboard()->setText(QString::fromStdString(text));
+    };
+    const auto pasted = [] { return ParseColour(QApplication::clipboard()->text().toStdString()); };
+    switch (command) {
+    case layout::ColourCommand::CopyBackground:
+        return copy(WebColour(pair.background));
+    case layout::ColourCommand::CopyText:
+        return copy(WebColour(pair.text));
+    case layout::ColourCommand::CopyCss:
+        return copy(CssPair(pair.text, pair.background));
+    case layout::ColourCommand::PasteBackground:
+        if (const auto colour = pasted())
+            SetPair({*colour, pair.text});
+        return;
+    case layout::ColourCommand::PasteText:
+        if (const auto colour = pasted())
+            SetPair({pair.background, *colour});
+        return;
+    case layout::ColourCommand::Swap:
+        return SetPair({pair.text, pair.background});
+    case layout::ColourCommand::Adjust:
+        return SetPair({pair.background, NearestReadableText(pair.text, pair.background)});
+    case layout::ColourCommand::Verdict:
+        return;
+    }
+}
+
+void Form1::SetPair(const ColourPair& pair) {
+    // Each bar whose value changes notifies once, and its handler runs as
+    // for a user's step; a bar that keeps its value stays quiet.
+    const std::array<ChannelValue, 6> values = BarValues(pair);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        scrollBars_[i]->setValue(values[i]);
+}
+
+void Form1::AddColourCommands(QMenu& menu) {
+    for (const layout::ColourMenuItem& item : layout::kColourMenu) {
+        if (item.separatorBefore)
+            menu.addSeparator();
+        QAction* action = menu.addAction(Label(item.command));
+        action->setEnabled(Enabled(item.command));
+        for (const layout::ColourShortcut& shortcut : layout::kColourShortcuts) {
+            if (shortcut.command == item.command)
+                action->setShortcut(
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | static_cast<Qt::Key>(shortcut.letter)));
+        }
+        connect(action, &QAction::triggered, this,
+                [this, command = item.command] { Run(command); });
+    }
+}
+
+void Form1::DescribePair() {
+    const QString description = QString::fromStdString(PairDescription(CurrentPair(*this)));
+    sample_->setToolTip(description);
+    sample_->setAccessibleDescription(description);
 }
 
 ChannelValue Form1::Value(ScrollBar bar) const {

@@ -6,9 +6,13 @@
 // wires each scroll bar's change notification to its handler, and gives the
 // handlers MixerView over the real widgets. It does not lay anything out at
 // run time: resizing the window moves no control. Controls without a font of
-// their own take the desktop's family at the layout's dialog font size. Each widget's objectName is
+// their own take the desktop's family at the layout's dialog font size. The
+// sample box's menu and two shortcuts copy, paste, swap and adjust the pair
+// of colours, always by setting the bars. Each widget's objectName is
 // its control name, so callers find controls with findChild.
 
+#include "colour_commands.h"
+#include "colour_pair.h"
 #include "mixer.h"
 
 #include <QWidget>
@@ -16,6 +20,7 @@
 #include <array>
 
 class QLabel;
+class QMenu;
 class QScrollBar;
 
 namespace tintbox::qt {
@@ -31,7 +36,20 @@ public:
     void SetSampleForeColour(ColourValue colour) override;
     void SetCaption(Readout readout, std::string_view text) override;
 
+    // The colour commands of the sample box's menu and the shortcuts:
+    // what a command's item says, whether it can run now, and running it.
+    QString Label(layout::ColourCommand command) const;
+    bool Enabled(layout::ColourCommand command) const;
+    void Run(layout::ColourCommand command);
+
 private:
+    // Sets the bars to show pair.
+    void SetPair(const ColourPair& pair);
+    void AddColourCommands(QMenu& menu);
+    // The sample box's tooltip and accessible description: the pair, its
+    // ratio and verdicts, as the bars stand.
+    void DescribePair();
+
     std::array<QScrollBar*, 6> scrollBars_{};
     std::array<QLabel*, 12> readouts_{};
     SampleBox* sample_ = nullptr;
