@@ -24,18 +24,19 @@ enum class ColourCommand {
 struct ColourMenuItem {
     ColourCommand command;
     std::string_view label; // the copy items add the colour they copy
+    char mnemonic;          // the key that chooses the item in the open menu
     bool separatorBefore;
 };
 
 inline constexpr std::array<ColourMenuItem, 8> kColourMenu{{
-    {ColourCommand::CopyBackground, "背景色をコピー", true},
-    {ColourCommand::CopyText, "文字色をコピー", false},
-    {ColourCommand::CopyCss, "CSS をコピー", false},
-    {ColourCommand::PasteBackground, "背景色として貼り付け", true},
-    {ColourCommand::PasteText, "文字色として貼り付け", false},
-    {ColourCommand::Swap, "背景色と文字色を入れ替え", true},
-    {ColourCommand::Adjust, "文字色を AA まで調整", false},
-    {ColourCommand::Verdict, "", true},
+    {ColourCommand::CopyBackground, "背景色をコピー", 'B', true},
+    {ColourCommand::CopyText, "文字色をコピー", 'F', false},
+    {ColourCommand::CopyCss, "CSS をコピー", 'S', false},
+    {ColourCommand::PasteBackground, "背景色として貼り付け", 'G', true},
+    {ColourCommand::PasteText, "文字色として貼り付け", 'H', false},
+    {ColourCommand::Swap, "背景色と文字色を入れ替え", 'X', true},
+    {ColourCommand::Adjust, "文字色を AA まで調整", 'J', false},
+    {ColourCommand::Verdict, "", 0, true},
 }};
 
 // Ctrl+Shift and a letter, whichever control has the focus.

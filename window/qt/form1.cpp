@@ -557,18 +557,15 @@ QString Form1::Label(layout::ColourCommand command) const {
     for (const layout::ColourMenuItem& item : layout::kColourMenu) {
         if (item.command != command)
             continue;
-        switch (command) {
-        case layout::ColourCommand::CopyBackground:
-            return QString::fromUtf8(item.label) + QStringLiteral(" (") +
-                   QString::fromStdString(WebColour(pair.background)) + u')';
-        case layout::ColourCommand::CopyText:
-            return QString::fromUtf8(item.label) + QStringLiteral(" (") +
-                   QString::fromStdString(WebColour(pair.text)) + u')';
-        case layout::ColourCommand::Verdict:
+        QString label = QString::fromUtf8(item.label);
+        if (command == layout::ColourCommand::CopyBackground)
+            label +=
+                QStringLiteral(" (%1)").arg(QString::fromStdString(WebColour(pair.background)));
+        else if (command == layout::ColourCommand::CopyText)
+            label += QStringLiteral(" (%1)").arg(QString::fromStdString(WebColour(pair.text)));
+        else if (command == layout::ColourCommand::Verdict)
             return QString::fromStdString(VerdictLine(pair));
-        default:
-            return QString::fromUtf8(item.label);
-        }
+        return label + QStringLiteral("(&%1)").arg(QLatin1Char(item.mnemonic));
     }
     return {};
 }

@@ -155,6 +155,9 @@ private:
 
 #pragma GCC diagnostic pop
 
+// Where a control keeps its spoken text, for a later new description.
+constexpr wchar_t kSpokenTextProperty[] = L"Tintbox.SpokenText";
+
 LRESULT CALLBACK AnswerWithSpokenText(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
                                       UINT_PTR, DWORD_PTR data) {
     auto* text = reinterpret_cast<SpokenText*>(data);
@@ -170,6 +173,7 @@ LRESULT CALLBACK AnswerWithSpokenText(HWND control, UINT message, WPARAM wParam,
         }
     }
     if (message == WM_NCDESTROY) {
+        RemovePropW(control, kSpokenTextProperty);
         RemoveWindowSubclass(control, AnswerWithSpokenText, 0);
         const LRESULT result = DefSubclassProc(control, message, wParam, lParam);
         delete text;
@@ -180,9 +184,15 @@ LRESULT CALLBACK AnswerWithSpokenText(HWND control, UINT message, WPARAM wParam,
 
 } // namespace
 
+void SetSpokenDescription(HWND control, std::wstring description) {
+    if (auto* text = static_cast<SpokenText*>(GetPropW(control, kSpokenTextProperty)))
+        text->description = std::move(description);
+}
+
 void SetSpokenText(HWND control, SpokenText text) {
-    SetWindowSubclass(control, AnswerWithSpokenText, 0,
-                      reinterpret_cast<DWORD_PTR>(new SpokenText(std::move(text))));
+    auto* kept = new SpokenText(std::move(text));
+    SetPropW(control, kSpokenTextProperty, kept);
+    SetWindowSubclass(control, AnswerWithSpokenText, 0, reinterpret_cast<DWORD_PTR>(kept));
 }
 
 } // namespace tintbox::win32

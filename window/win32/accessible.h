@@ -25,4 +25,8 @@ struct SpokenText {
 // Lasts as long as the control; the control must belong to this thread.
 void SetSpokenText(HWND control, SpokenText text);
 
+// A new description for a control given spoken text; what a screen reader
+// asks from then on gets it.
+void SetSpokenDescription(HWND control, std::wstring description);
+
 } // namespace tintbox::win32

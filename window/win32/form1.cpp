@@ -1,16 +1,21 @@
 #include "form1.h"
 
 #include "accessible.h"
+#include "colour_pair.h"
+#include "contrast.h"
 #include "dpi.h"
 #include "layout.h"
 #include "line_breaks.h"
+#include "web_colour.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace tintbox::win32 {
 
@@ -85,6 +90,37 @@ std::wstring ClipboardText(HWND owner) {
     return text;
 }
 
+// Puts text on the clipboard, as a user's copy does.
+void SetClipboardText(HWND owner, const std::wstring& text) {
+    if (!OpenClipboard(owner))
+        return;
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (const HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        if (void* memory = GlobalLock(data)) {
+            std::memcpy(memory, text.c_str(), bytes);
+            GlobalUnlock(data);
+            if (!SetClipboardData(CF_UNICODETEXT, data))
+                GlobalFree(data);
+        } else {
+            GlobalFree(data);
+        }
+    }
+    CloseClipboard();
+}
+
+std::string Narrow(const std::wstring& text) {
+    if (text.empty())
+        return {};
+    const int size = static_cast<int>(text.size());
+    std::string narrow(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), size,
+                                                                    nullptr, 0, nullptr, nullptr)),
+                       '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), size, narrow.data(),
+                        static_cast<int>(narrow.size()), nullptr, nullptr);
+    return narrow;
+}
+
 // Pastes the clipboard's text over the selection, on one line, as one step
 // that Ctrl+Z takes back.
 void PasteOnOneLine(HWND edit) {
@@ -100,7 +136,16 @@ void PasteOnOneLine(HWND edit) {
 // Japanese, with a Paste that keeps the pasted lines on one line.
 enum EditCommand : UINT { kUndo = 1, kCut, kCopy, kPaste, kDelete, kSelectAll };
 
-void ShowEditMenu(HWND edit, LPARAM at) {
+// The window's own items after the editing commands, each with an id from
+// kFirstExtra on, and what to do when one of them is chosen.
+constexpr UINT kFirstExtra = 100;
+struct MenuExtension {
+    void (*add)(void* owner, HMENU menu);
+    void (*run)(void* owner, UINT id);
+    void* owner;
+};
+
+void ShowEditMenu(HWND edit, LPARAM at, const MenuExtension& extension) {
     DWORD start = 0, end = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const bool selection = start != end;
@@ -128,6 +173,7 @@ void ShowEditMenu(HWND edit, LPARAM at) {
         AppendMenuW(menu, MF_STRING | (item.enabled ? UINT{MF_ENABLED} : UINT{MF_GRAYED}),
                     item.command, item.text);
     }
+    extension.add(extension.owner, menu);
     POINT point{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
     if (at == -1) { // from the keyboard: at the caret
         GetCaretPos(&point);
@@ -157,6 +203,8 @@ void ShowEditMenu(HWND edit, LPARAM at) {
         SendMessageW(edit, EM_SETSEL, 0, -1);
         break;
     default:
+        if (chosen >= kFirstExtra)
+            extension.run(extension.owner, chosen);
         break;
     }
 }
@@ -167,7 +215,7 @@ void ShowEditMenu(HWND edit, LPARAM at) {
 // our own so that its Paste does too. The edit control alone would keep only
 // the text before the first line break.
 LRESULT CALLBACK SampleBoxProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                               DWORD_PTR) {
+                               DWORD_PTR data) {
     const auto held = [](int key) { return GetKeyState(key) < 0; };
     switch (message) {
     case WM_PASTE:
@@ -186,7 +234,7 @@ LRESULT CALLBACK SampleBoxProc(HWND edit, UINT message, WPARAM wParam, LPARAM lP
         }
         break;
     case WM_CONTEXTMENU:
-        ShowEditMenu(edit, lParam);
+        reinterpret_cast<Form1*>(data)->ShowSampleMenu(lParam);
         return 0;
     case WM_MOUSEWHEEL:
         // The window steps the scroll bar under the pointer, if any.
@@ -248,6 +296,32 @@ std::unique_ptr<Form1> Form1::Create(HINSTANCE instance) {
     SetWindowPos(form->window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     form->PlaceControls(dpi);
+
+    // Ctrl+Shift and a letter run a colour command from any control.
+    std::vector<ACCEL> keys;
+    for (const layout::ColourShortcut& shortcut : layout::kColourShortcuts) {
+        const auto row = static_cast<WORD>(
+            std::find_if(layout::kColourMenu.begin(), layout::kColourMenu.end(),
+                         [&](const auto& item) { return item.command == shortcut.command; }) -
+            layout::kColourMenu.begin());
+        keys.push_back({FVIRTKEY | FCONTROL | FSHIFT, static_cast<WORD>(shortcut.letter),
+                        static_cast<WORD>(kFirstExtra + row)});
+    }
+    form->accelerators_ = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
+
+    // The sample box's tooltip says what its accessible description says.
+    form->tooltip_ = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                     form->window_, nullptr, instance, nullptr);
+    SendMessageW(form->tooltip_, TTM_SETMAXTIPWIDTH, 0, 600);
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = form->window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(form->sample_);
+    tool.lpszText = form->description_.data();
+    SendMessageW(form->tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    form->DescribePair();
     return form;
 }
 
@@ -257,6 +331,8 @@ Form1::~Form1() {
     FreeFonts();
     if (backBrush_)
         DeleteObject(backBrush_);
+    if (accelerators_)
+        DestroyAcceleratorTable(accelerators_);
 }
 
 void Form1::CreateControls(HINSTANCE instance) {
@@ -284,7 +360,7 @@ void Form1::CreateControls(HINSTANCE instance) {
             // Zero would also mean the largest limit, but only for some
             // versions of the control; the largest value says it plainly.
             SendMessageW(control, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
-            SetWindowSubclass(control, SampleBoxProc, 0, 0);
+            SetWindowSubclass(control, SampleBoxProc, 0, reinterpret_cast<DWORD_PTR>(this));
             sample_ = control;
         }
         if (entry.bar) {
@@ -340,7 +416,116 @@ void Form1::Show(int showCommand) {
 }
 
 bool Form1::TranslateDialogMessage(MSG& message) {
-    return window_ && IsDialogMessageW(window_, &message);
+    if (!window_)
+        return false;
+    return TranslateAcceleratorW(window_, accelerators_, &message) ||
+           IsDialogMessageW(window_, &message);
+}
+
+std::wstring Form1::Label(layout::ColourCommand command) const {
+    const ColourPair pair = CurrentPair(*this);
+    std::wstring label;
+    for (const layout::ColourMenuItem& item : layout::kColourMenu) {
+        if (item.command != command)
+            continue;
+        label = Widen(item.label);
+        if (command == layout::ColourCommand::CopyBackground)
+            label += L" (" + Widen(WebColour(pair.background)) + L")";
+        else if (command == layout::ColourCommand::CopyText)
+            label += L" (" + Widen(WebColour(pair.text)) + L")";
+        if (item.mnemonic)
+            label += std::wstring(L"(&") + static_cast<wchar_t>(item.mnemonic) + L")";
+        else if (command == layout::ColourCommand::Verdict)
+            label = Widen(VerdictLine(pair));
+    }
+    for (const layout::ColourShortcut& shortcut : layout::kColourShortcuts) {
+        if (shortcut.command == command)
+            label += std::wstring(L"\tCtrl+Shift+") + static_cast<wchar_t>(shortcut.letter);
+    }
+    return label;
+}
+
+bool Form1::Enabled(layout::ColourCommand command) const {
+    const ColourPair pair = CurrentPair(*this);
+    switch (command) {
+    case layout::ColourCommand::PasteBackground:
+    case layout::ColourCommand::PasteText:
+        return ParseColour(Narrow(ClipboardText(window_))).has_value();
+    case layout::ColourCommand::Adjust:
+        return ContrastRatio(pair.text, pair.background) < kAaRatio;
+    case layout::ColourCommand::Verdict:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void Form1::Run(layout::ColourCommand command) {
+    const ColourPair pair = CurrentPair(*this);
+    const auto copy = [this](const std::string& text) { SetClipboardText(window_, Widen(text)); };
+    const auto pasted = [this] { return ParseColour(Narrow(ClipboardText(window_))); };
+    switch (command) {
+    case layout::ColourCommand::CopyBackground:
+        return copy(WebColour(pair.background));
+    case layout::ColourCommand::CopyText:
+        return copy(WebColour(pair.text));
+    case layout::ColourCommand::CopyCss:
+        return copy(CssPair(pair.text, pair.background));
+    case layout::ColourCommand::PasteBackground:
+        if (const auto colour = pasted())
+            SetPair({*colour, pair.text});
+        return;
+    case layout::ColourCommand::PasteText:
+        if (const auto colour = pasted())
+            SetPair({pair.background, *colour});
+        return;
+    case layout::ColourCommand::Swap:
+        return SetPair({pair.text, pair.background});
+    case layout::ColourCommand::Adjust:
+        return SetPair({pair.background, NearestReadableText(pair.text, pair.background)});
+    case layout::ColourCommand::Verdict:
+        return;
+    }
+}
+
+void Form1::SetPair(const ColourPair& pair) {
+    // Each bar whose value changes notifies once, and its handler runs as
+    // for a user's step; a bar that keeps its value stays quiet.
+    const std::array<ChannelValue, 6> values = BarValues(pair);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        Scroll(scrollBars_[i], SB_THUMBPOSITION, values[i]);
+}
+
+void Form1::AddColourCommands(HMENU menu) const {
+    for (std::size_t i = 0; i < layout::kColourMenu.size(); ++i) {
+        const layout::ColourMenuItem& item = layout::kColourMenu[i];
+        if (item.separatorBefore)
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        const UINT state = Enabled(item.command) ? UINT{MF_ENABLED} : UINT{MF_GRAYED};
+        AppendMenuW(menu, MF_STRING | state, kFirstExtra + i, Label(item.command).c_str());
+    }
+}
+
+void Form1::ShowSampleMenu(LPARAM at) {
+    const MenuExtension colourCommands{
+        [](void* owner, HMENU menu) { static_cast<Form1*>(owner)->AddColourCommands(menu); },
+        [](void* owner, UINT id) {
+            static_cast<Form1*>(owner)->Run(layout::kColourMenu[id - kFirstExtra].command);
+        },
+        this};
+    ShowEditMenu(sample_, at, colourCommands);
+}
+
+void Form1::DescribePair() {
+    description_ = Widen(PairDescription(CurrentPair(*this)));
+    SetSpokenDescription(sample_, description_);
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(sample_);
+    tool.lpszText = description_.data();
+    SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void Form1::Scroll(HWND bar, int code, int thumbPosition) {
@@ -381,6 +566,7 @@ void Form1::Scroll(HWND bar, int code, int thumbPosition) {
         return;
     SetScrollPos(bar, SB_CTL, position, TRUE);
     kChangeHandlers[static_cast<std::size_t>(found - scrollBars_.begin())](*this);
+    DescribePair();
 }
 
 void Form1::Wheel(HWND under, int delta) {
@@ -462,6 +648,14 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 lastFocus_ = focus;
         } else {
             SetFocus(lastFocus_ ? lastFocus_ : scrollBars_.front());
+            return 0;
+        }
+        break;
+    case WM_COMMAND:
+        // An accelerator: Ctrl+Shift and a letter, whichever control has the focus.
+        if (HIWORD(wParam) == 1 && LOWORD(wParam) >= kFirstExtra &&
+            LOWORD(wParam) < kFirstExtra + layout::kColourMenu.size()) {
+            Run(layout::kColourMenu[LOWORD(wParam) - kFirstExtra].command);
             return 0;
         }
         break;

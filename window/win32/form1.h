@@ -12,6 +12,8 @@
 // loop; the caller's loop passes each message to IsDialogMessage first, so
 // that Tab moves the focus.
 
+#include "colour_commands.h"
+#include "colour_pair.h"
 #include "mixer.h"
 
 #include <windows.h>
@@ -19,6 +21,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tintbox::win32 {
@@ -44,6 +47,15 @@ public:
     // The control of a row of the layout table.
     HWND Control(std::size_t row) const { return controls_[row]; }
 
+    // The colour commands of the sample box's menu and the shortcuts:
+    // what a command's item says, whether it can run now, and running it.
+    std::wstring Label(layout::ColourCommand command) const;
+    bool Enabled(layout::ColourCommand command) const;
+    void Run(layout::ColourCommand command);
+
+    // The sample box's context menu at a point on the screen (-1: at its caret).
+    void ShowSampleMenu(LPARAM at);
+
     ChannelValue Value(ScrollBar bar) const override;
     void SetSampleBackColour(ColourValue colour) override;
     void SetSampleForeColour(ColourValue colour) override;
@@ -59,6 +71,11 @@ private:
     void PlaceControls(UINT dpi);
     void Scroll(HWND bar, int code, int thumbPosition);
     void Wheel(HWND under, int delta);
+    void SetPair(const ColourPair& pair);
+    void AddColourCommands(HMENU menu) const;
+    // The sample box's tooltip and accessible description: the pair, its
+    // ratio and verdicts, as the bars stand.
+    void DescribePair();
     void FreeFonts();
 
     HWND window_ = nullptr;
@@ -67,6 +84,9 @@ private:
     std::array<HWND, 12> readouts_{};
     HWND sample_ = nullptr;
     HWND lastFocus_ = nullptr;
+    HWND tooltip_ = nullptr;
+    HACCEL accelerators_ = nullptr;
+    std::wstring description_;
     HWND wheelBar_ = nullptr; // the bar that wheelDelta_ belongs to
     int wheelDelta_ = 0;      // less than a notch, not yet stepped
 

@@ -1,6 +1,8 @@
 // Form1 through the real Win32 layer: the messages a user's clicks, drags and
 // key presses put in the queue go through the same loop as in the program.
 
+#include "colour_commands.h"
+#include "contrast.h"
 #include "dpi.h"
 #include "form1.h"
 #include "layout.h"
@@ -825,6 +827,132 @@ TEST(Dpi, WithoutThePerWindowFunctionsTheSystemDpiServes) {
     RECT plain{0, 0, 485, 413};
     AdjustWindowRectEx(&plain, WS_OVERLAPPEDWINDOW, FALSE, WS_EX_CONTROLPARENT);
     EXPECT_TRUE(EqualRect(&fallback, &plain));
+}
+
+std::wstring ClipboardText(HWND owner) {
+    std::wstring text;
+    if (!OpenClipboard(owner))
+        return text;
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const wchar_t*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+class ColourCommands : public Form1Win32 {
+protected:
+    std::vector<int> Bars() const {
+        std::vector<int> values;
+        for (const char* bar :
+             {"HScroll1", "HScroll2", "HScroll3", "HScroll4", "HScroll5", "HScroll6"})
+            values.push_back(Position(bar));
+        return values;
+    }
+    void Shortcut(char letter) {
+        const HeldKeys held{VK_CONTROL, VK_SHIFT};
+        Key(static_cast<UINT>(letter));
+    }
+    // Opens the sample box's menu and presses the item's key in it.
+    void Choose(layout::ColourCommand command) {
+        const HWND sample = Control("Text1");
+        for (const layout::ColourMenuItem& item : layout::kColourMenu) {
+            if (item.command == command)
+                PostMessageW(sample, WM_KEYDOWN, static_cast<WPARAM>(item.mnemonic), 1);
+        }
+        SendMessageW(sample, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(sample), -1);
+        Pump();
+    }
+};
+
+TEST_F(ColourCommands, ShortcutsCopyTheCssPairAndSwapWhereverTheFocusIs) {
+    for (const char* focus : {"HScroll3", "Text1"}) {
+        SCOPED_TRACE(focus);
+        form.reset();
+        SetUp();
+        SetClipboardText(form->Handle(), L"");
+        SetFocus(Control(focus));
+        Shortcut('C');
+        EXPECT_EQ(ClipboardText(form->Handle()), L"color: #000000; background-color: #FFFFFF;");
+
+        Click(Control("HScroll2"), 4, 8);
+        SetFocus(Control(focus));
+        Shortcut('C');
+        EXPECT_EQ(ClipboardText(form->Handle()), L"color: #000000; background-color: #FFFEFF;");
+
+        SetTextCounter writes(Control("Label11"));
+        Shortcut('X');
+        EXPECT_EQ(Bars(), (std::vector<int>{0, 0, 0, 255, 254, 255}));
+        EXPECT_EQ(writes.count, 1);
+        EXPECT_EQ(ReadoutTexts(),
+                  (std::vector<std::wstring>{L"0", L"0", L"0", L"255", L"254", L"255", L"0", L"0",
+                                             L"0", L"FF", L"FE", L"FF"}));
+        EXPECT_EQ(SamplePaint().background, RGB(0, 0, 0));
+        EXPECT_EQ(SamplePaint().text, RGB(255, 254, 255));
+        EXPECT_EQ(ClipboardText(form->Handle()), L"color: #000000; background-color: #FFFEFF;");
+    }
+}
+
+TEST_F(ColourCommands, MenuCopiesAndPastesColours) {
+    StepTo("HScroll6", 10);
+    Choose(layout::ColourCommand::CopyText);
+    EXPECT_EQ(ClipboardText(form->Handle()), L"#00000A");
+    Choose(layout::ColourCommand::CopyBackground);
+    EXPECT_EQ(ClipboardText(form->Handle()), L"#FFFFFF");
+
+    SetClipboardText(form->Handle(), L"#369");
+    Choose(layout::ColourCommand::PasteBackground);
+    EXPECT_EQ(Bars(), (std::vector<int>{51, 102, 153, 0, 0, 10}));
+    SetClipboardText(form->Handle(), L"rgb(1, 2, 3)");
+    Choose(layout::ColourCommand::PasteText);
+    EXPECT_EQ(Bars(), (std::vector<int>{51, 102, 153, 1, 2, 3}));
+    EXPECT_EQ(Text("Label21"), L"3");
+    EXPECT_EQ(SamplePaint().text, RGB(1, 2, 3));
+
+    SetClipboardText(form->Handle(), L"#12345G");
+    EXPECT_FALSE(form->Enabled(layout::ColourCommand::PasteBackground));
+    EXPECT_FALSE(form->Enabled(layout::ColourCommand::PasteText));
+    Choose(layout::ColourCommand::PasteBackground);
+    EXPECT_EQ(Bars(), (std::vector<int>{51, 102, 153, 1, 2, 3}));
+}
+
+TEST_F(ColourCommands, AdjustingAFailingPairReachesAa) {
+    EXPECT_FALSE(form->Enabled(layout::ColourCommand::Adjust));
+    SetClipboardText(form->Handle(), L"#FA7878");
+    Choose(layout::ColourCommand::PasteText);
+    ASSERT_TRUE(form->Enabled(layout::ColourCommand::Adjust));
+    Choose(layout::ColourCommand::Adjust);
+    const std::vector<int> bars = Bars();
+    const ColourValue text =
+        ComposeColour(static_cast<ChannelValue>(bars[3]), static_cast<ChannelValue>(bars[4]),
+                      static_cast<ChannelValue>(bars[5]));
+    EXPECT_GE(ContrastRatio(text, 0xFFFFFF), kAaRatio);
+    EXPECT_EQ(bars[4], bars[5]); // still a red: green and blue alike
+    EXPECT_GT(bars[3], bars[4]);
+    EXPECT_FALSE(form->Enabled(layout::ColourCommand::Adjust));
+}
+
+TEST_F(ColourCommands, TheBoxDescribesThePairAfterEveryChange) {
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    const auto description = [this] {
+        IAccessible* object = nullptr;
+        AccessibleObjectFromWindow(Control("Text1"), static_cast<DWORD>(OBJID_CLIENT),
+                                   __uuidof(IAccessible), reinterpret_cast<void**>(&object));
+        BSTR text = nullptr;
+        object->get_accDescription(Self(), &text);
+        object->Release();
+        return Take(text);
+    };
+    EXPECT_EQ(description(),
+              L"背景 #FFFFFF、文字 #000000、コントラスト比 21.00:1、AA 合格、AAA 合格");
+    Click(Control("HScroll2"), 4, 8);
+    EXPECT_EQ(description(),
+              L"背景 #FFFEFF、文字 #000000、コントラスト比 20.87:1、AA 合格、AAA 合格");
+    EXPECT_EQ(form->Label(layout::ColourCommand::Verdict),
+              L"コントラスト比 20.87:1　AA 合格　AAA 合格");
+    EXPECT_FALSE(form->Enabled(layout::ColourCommand::Verdict));
+    CoUninitialize();
 }
 
 } // namespace
