@@ -124,6 +124,20 @@ class EndToEnd(unittest.TestCase):
         self.assertTrue(self.session.wait_until(lambda: self.pixel(window, SAMPLE_BOX_INSIDE) == (255, 254, 255)),
                         f"sample box shows {self.pixel(window, SAMPLE_BOX_INSIDE)}")
 
+    def test_ctrl_shift_c_copies_the_css_pair(self):
+        program, window = self.start()
+        self.session.focus(window)
+        self.session.press("Control_L", "Shift_L", "c")
+        expected = "color: #000000; background-color: #FFFFFF;"
+        self.assertEqual(self.session.wait_for_clipboard(expected), expected)
+
+        self.session.click(window, *self.at(HSCROLL2_LEFT_ARROW))
+        self.assertTrue(self.session.wait_until(lambda: self.pixel(window, SAMPLE_BOX_INSIDE) == (255, 254, 255)))
+        self.session.focus(window)
+        self.session.press("Control_L", "Shift_L", "c")
+        expected = "color: #000000; background-color: #FFFEFF;"
+        self.assertEqual(self.session.wait_for_clipboard(expected), expected)
+
     def test_closing_the_window_ends_the_program_with_status_zero(self):
         program, window = self.start()
         self.session.request_close(window)

@@ -11,7 +11,7 @@ import select
 import subprocess
 import time
 
-from Xlib import X, display
+from Xlib import X, XK, display
 from Xlib.ext import damage, xtest  # noqa: F401  (registers the extensions)
 from Xlib.protocol import event as xevent
 
@@ -116,6 +116,57 @@ class Session:
         xtest.fake_input(self.display, X.ButtonPress, button)
         xtest.fake_input(self.display, X.ButtonRelease, button)
         self.display.sync()
+
+    def focus(self, window):
+        """What a window manager does when the user picks the window."""
+        window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.display.sync()
+
+    def press(self, *names):
+        """Presses the keys named by their keysyms in order, then lets them go in reverse,
+        as a user holds Ctrl and Shift and strikes a letter."""
+        codes = [self.display.keysym_to_keycode(XK.string_to_keysym(name)) for name in names]
+        for code in codes:
+            xtest.fake_input(self.display, X.KeyPress, code)
+        for code in reversed(codes):
+            xtest.fake_input(self.display, X.KeyRelease, code)
+        self.display.sync()
+
+    def clipboard_text(self, timeout=10.0):
+        """The CLIPBOARD selection as UTF-8 text, asked of its owner, or None."""
+        if not hasattr(self, "_requestor"):
+            self._requestor = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        clipboard = self.display.intern_atom("CLIPBOARD")
+        utf8 = self.display.intern_atom("UTF8_STRING")
+        target = self.display.intern_atom("TINTBOX_CLIPBOARD")
+        if self.display.get_selection_owner(clipboard) == X.NONE:
+            return None
+        self._requestor.convert_selection(clipboard, utf8, target, X.CurrentTime)
+        self.display.flush()
+        deadline = time.monotonic() + timeout
+        while True:
+            ev = self._next_event(deadline)
+            if ev is None:
+                return None
+            if ev.type == self.damage_event:
+                # Keeps drawing reported for wait_until, as it does itself.
+                self.display.damage_subtract(self.damage)
+                self.display.flush()
+            if ev.type == X.SelectionNotify and ev.requestor == self._requestor:
+                if ev.property == X.NONE:
+                    return None
+                value = self._requestor.get_full_property(target, X.AnyPropertyType)
+                return value.value.decode("utf-8") if value else None
+
+    def wait_for_clipboard(self, expected, timeout=30.0):
+        """Asks for the clipboard until it holds expected; the last text it held."""
+        deadline = time.monotonic() + timeout
+        text = None
+        while time.monotonic() < deadline:
+            text = self.clipboard_text(deadline - time.monotonic())
+            if text == expected:
+                break
+        return text
 
     def request_close(self, window):
         """What a window manager's close button sends: WM_DELETE_WINDOW."""
