@@ -167,36 +167,42 @@ private:
         return frameColour_;
     }
 
-    // Draws the bar unfocused, with its thumb at each end and in the middle,
-    // over the window's background, and picks black or white by the least
-    // contrast either has with any pixel the frame covers.
+    // Draws the bar unfocused and picks black or white by the least contrast
+    // either has with any pixel the frame covers. The thumb at one end shows
+    // every colour the edge can have: buttons, track and the thumb's own edge.
     QColor ContrastingFrameColour() const {
         const qreal ratio = devicePixelRatioF();
         QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
+        image.fill(palette().color(QPalette::Window));
         QStyleOptionSlider option;
         initStyleOption(&option);
         option.state &= ~QStyle::State_HasFocus;
+        option.sliderPosition = option.sliderValue = minimum();
+        {
+            QPainter painter(&image);
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+        }
         double leastOnBlack = 21, leastOnWhite = 21;
-        for (const int value : {minimum(), (minimum() + maximum()) / 2, maximum()}) {
-            option.sliderPosition = option.sliderValue = value;
-            image.fill(palette().color(QPalette::Window));
-            {
-                QPainter painter(&image);
-                style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+        QRgb last = 0;
+        double luminance = 0;
+        const auto look = [&](int x, int y) {
+            const QRgb pixel = image.pixel(x, y);
+            if (pixel != last || luminance == 0) {
+                last = pixel;
+                luminance = PixelLuminance(pixel);
             }
-            const int width = std::max(1, int(std::lround(ratio)));
-            for (int y = 0; y < image.height(); ++y) {
-                for (int x = 0; x < image.width(); ++x) {
-                    const bool onFrame = x < width || y < width || x >= image.width() - width ||
-                                         y >= image.height() - width;
-                    if (!onFrame)
-                        continue;
-                    const double luminance = PixelLuminance(image.pixel(x, y));
-                    leastOnBlack = std::min(leastOnBlack, (luminance + 0.05) / 0.05);
-                    leastOnWhite = std::min(leastOnWhite, 1.05 / (luminance + 0.05));
-                }
-            }
+            leastOnBlack = std::min(leastOnBlack, (luminance + 0.05) / 0.05);
+            leastOnWhite = std::min(leastOnWhite, 1.05 / (luminance + 0.05));
+        };
+        // The frame's rows whole, and its columns down the sides between them.
+        const int width = std::max(1, int(std::lround(ratio)));
+        const int right = image.width() - width;
+        for (int y = 0; y < image.height(); ++y) {
+            const bool edgeRow = y < width || y >= image.height() - width;
+            for (int x = 0; x < image.width();
+                 x = (edgeRow || x >= right || x + 1 < width) ? x + 1 : right)
+                look(x, y);
         }
         return leastOnBlack >= leastOnWhite ? QColor(Qt::black) : QColor(Qt::white);
     }

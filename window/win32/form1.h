@@ -7,10 +7,10 @@
 // each scroll bar's WM_HSCROLL, and the wheel over a bar, into a new position
 // and a call of that bar's handler, paints the sample box in the colours the
 // handlers set, keeps pasted text on one line, gives the controls the names
-// a screen reader speaks, and gives the handlers MixerView over the real
-// controls. It does not run the message
-// loop; the caller's loop passes each message to IsDialogMessage first, so
-// that Tab moves the focus.
+// a screen reader speaks, runs the sample box's colour commands, and gives
+// the handlers MixerView over the real controls. It does not run the message
+// loop; the caller's loop passes each message to TranslateDialogMessage
+// first, so that Tab moves the focus and the shortcuts reach the window.
 
 #include "colour_commands.h"
 #include "colour_pair.h"
