@@ -29,6 +29,7 @@ assert len(CONTROLS) == 30
 # Client-area points, in pixels at 96 dots per inch.
 HSCROLL2_LEFT_ARROW = (64 + 6, 48 + 8)
 HSCROLL2_MIDDLE = (64 + 172, 48 + 8)
+CAPTION_BACKGROUND = (8 + 8, 16 + 8)  # "背景", a label that does nothing when clicked
 SAMPLE_BOX_INSIDE = (32 + 400, 216 + 170)  # clear of the sample text and the border
 HSCROLL1 = (64, 24, 345, 17)  # focused at start; its thumb may blink
 
@@ -124,17 +125,22 @@ class EndToEnd(unittest.TestCase):
         self.assertTrue(self.session.wait_until(lambda: self.pixel(window, SAMPLE_BOX_INSIDE) == (255, 254, 255)),
                         f"sample box shows {self.pixel(window, SAMPLE_BOX_INSIDE)}")
 
+    def copy_css(self, window):
+        """Ctrl+Shift+C as a user strikes it: the window picked first, by a click on a
+        caption, which changes nothing but comes to the program before the keys."""
+        self.session.focus(window)
+        self.session.click(window, *self.at(CAPTION_BACKGROUND))
+        self.session.press("Control_L", "Shift_L", "c")
+
     def test_ctrl_shift_c_copies_the_css_pair(self):
         program, window = self.start()
-        self.session.focus(window)
-        self.session.press("Control_L", "Shift_L", "c")
+        self.copy_css(window)
         expected = "color: #000000; background-color: #FFFFFF;"
         self.assertEqual(self.session.wait_for_clipboard(expected), expected)
 
         self.session.click(window, *self.at(HSCROLL2_LEFT_ARROW))
         self.assertTrue(self.session.wait_until(lambda: self.pixel(window, SAMPLE_BOX_INSIDE) == (255, 254, 255)))
-        self.session.focus(window)
-        self.session.press("Control_L", "Shift_L", "c")
+        self.copy_css(window)
         expected = "color: #000000; background-color: #FFFEFF;"
         self.assertEqual(self.session.wait_for_clipboard(expected), expected)
 

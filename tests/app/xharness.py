@@ -12,7 +12,7 @@ import subprocess
 import time
 
 from Xlib import X, XK, display
-from Xlib.ext import damage, xtest  # noqa: F401  (registers the extensions)
+from Xlib.ext import damage, xfixes, xtest  # noqa: F401  (registers the extensions)
 from Xlib.protocol import event as xevent
 
 
@@ -96,9 +96,7 @@ class Session:
             ev = self._next_event(deadline)
             if ev is None:
                 return False
-            if ev.type == self.damage_event:
-                self.display.damage_subtract(self.damage)
-                self.display.sync()
+            self._handle(ev)
         return True
 
     def pixel(self, window, x, y):
@@ -132,41 +130,67 @@ class Session:
             xtest.fake_input(self.display, X.KeyRelease, code)
         self.display.sync()
 
+    def _watch_clipboard(self):
+        """Asks the server to report every change of the CLIPBOARD's owner."""
+        if hasattr(self, "_requestor"):
+            return
+        self._requestor = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        self._clipboard = self.display.intern_atom("CLIPBOARD")
+        self.display.xfixes_query_version()
+        self.display.xfixes_select_selection_input(
+            self.root, self._clipboard,
+            xfixes.XFixesSetSelectionOwnerNotifyMask | xfixes.XFixesSelectionWindowDestroyNotifyMask
+            | xfixes.XFixesSelectionClientCloseNotifyMask)
+        self._owner_event = self.display.extension_event.SetSelectionOwnerNotify[0]
+        self._owner_changed = False
+        self.display.sync()
+
+    def _handle(self, ev):
+        """What every wait does with an event that is not the one it waits for."""
+        if ev.type == self.damage_event:
+            # Keeps drawing reported for wait_until, as it does itself.
+            self.display.damage_subtract(self.damage)
+            self.display.flush()
+        elif hasattr(self, "_owner_event") and ev.type == self._owner_event:
+            self._owner_changed = True
+
     def clipboard_text(self, timeout=10.0):
         """The CLIPBOARD selection as UTF-8 text, asked of its owner, or None."""
-        if not hasattr(self, "_requestor"):
-            self._requestor = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
-        clipboard = self.display.intern_atom("CLIPBOARD")
+        self._watch_clipboard()
         utf8 = self.display.intern_atom("UTF8_STRING")
         target = self.display.intern_atom("TINTBOX_CLIPBOARD")
-        if self.display.get_selection_owner(clipboard) == X.NONE:
+        if self.display.get_selection_owner(self._clipboard) == X.NONE:
             return None
-        self._requestor.convert_selection(clipboard, utf8, target, X.CurrentTime)
+        self._requestor.convert_selection(self._clipboard, utf8, target, X.CurrentTime)
         self.display.flush()
         deadline = time.monotonic() + timeout
         while True:
             ev = self._next_event(deadline)
             if ev is None:
                 return None
-            if ev.type == self.damage_event:
-                # Keeps drawing reported for wait_until, as it does itself.
-                self.display.damage_subtract(self.damage)
-                self.display.flush()
             if ev.type == X.SelectionNotify and ev.requestor == self._requestor:
                 if ev.property == X.NONE:
                     return None
                 value = self._requestor.get_full_property(target, X.AnyPropertyType)
                 return value.value.decode("utf-8") if value else None
+            self._handle(ev)
 
     def wait_for_clipboard(self, expected, timeout=30.0):
-        """Asks for the clipboard until it holds expected; the last text it held."""
+        """The clipboard's text once it is expected, or the last text it held. A
+        program that copies takes the clipboard's ownership (Wine gives it up and
+        takes it again): each change of owner is a reason to ask again."""
+        self._watch_clipboard()
         deadline = time.monotonic() + timeout
-        text = None
-        while time.monotonic() < deadline:
-            text = self.clipboard_text(deadline - time.monotonic())
+        while True:
+            self._owner_changed = False
+            text = self.clipboard_text(max(0.0, deadline - time.monotonic()))
             if text == expected:
-                break
-        return text
+                return text
+            while not self._owner_changed:
+                ev = self._next_event(deadline)
+                if ev is None:
+                    return text
+                self._handle(ev)
 
     def request_close(self, window):
         """What a window manager's close button sends: WM_DELETE_WINDOW."""
