@@ -2,24 +2,20 @@
 
 // The colour commands of the sample box's context menu, after its editing
 // commands, and the two window-wide shortcuts, as plain data that both
-// toolkits build from. What each command does is the window's: it reads the
-// pair from the bars and sets the bars.
+// toolkits build from, and the text of each item. What each command does is
+// logic/pair_commands.h.
+
+#include "colour_pair.h"
+#include "pair_commands.h"
+#include "web_colour.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace tintbox::layout {
 
-enum class ColourCommand {
-    CopyBackground, // "#RRGGBB" of the background
-    CopyText,       // "#RRGGBB" of the text colour
-    CopyCss,        // "color: #RRGGBB; background-color: #RRGGBB;"
-    PasteBackground,
-    PasteText,
-    Swap,
-    Adjust,  // the nearest readable text colour, while the pair fails AA
-    Verdict, // a disabled line: the ratio and the verdicts
-};
+using tintbox::ColourCommand;
 
 struct ColourMenuItem {
     ColourCommand command;
@@ -49,5 +45,28 @@ inline constexpr std::array<ColourShortcut, 2> kColourShortcuts{{
     {ColourCommand::CopyCss, 'C'},
     {ColourCommand::Swap, 'X'},
 }};
+
+// The item of a command.
+constexpr const ColourMenuItem& MenuItem(ColourCommand command) {
+    for (const ColourMenuItem& item : kColourMenu) {
+        if (item.command == command)
+            return item;
+    }
+    throw "a command without an item"; // never: every command has one
+}
+
+// An item's text in UTF-8, its key marked with "&" as both toolkits read it:
+// "背景色をコピー (#FFFEFF)(&B)"; for the verdict, the verdict line itself.
+inline std::string MenuText(ColourCommand command, const ColourPair& pair) {
+    const ColourMenuItem& item = MenuItem(command);
+    if (command == ColourCommand::Verdict)
+        return VerdictLine(pair);
+    std::string text(item.label);
+    if (command == ColourCommand::CopyBackground)
+        text += " (" + WebColour(pair.background) + ")";
+    else if (command == ColourCommand::CopyText)
+        text += " (" + WebColour(pair.text) + ")";
+    return text + "(&" + item.mnemonic + ")";
+}
 
 } // namespace tintbox::layout

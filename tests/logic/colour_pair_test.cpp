@@ -1,4 +1,5 @@
 #include "colour_pair.h"
+#include "pair_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,28 @@ TEST(ColourPair, DescriptionAndVerdictLine) {
     // #777777 on white: 4.478:1 fails AA and AAA; #767676 passes AA only.
     EXPECT_EQ(VerdictLine({0xFFFFFF, 0x777777}), "コントラスト比 4.47:1　AA 不合格　AAA 不合格");
     EXPECT_EQ(VerdictLine({0xFFFFFF, 0x767676}), "コントラスト比 4.54:1　AA 合格　AAA 不合格");
+}
+
+TEST(ColourCommands, WhatEachAsksOfTheWindow) {
+    const ColourPair pair{ComposeColour(255, 254, 255), 0};
+    EXPECT_EQ(OutcomeOf(ColourCommand::CopyCss, pair, "").copy,
+              "color: #000000; background-color: #FFFEFF;");
+    EXPECT_EQ(OutcomeOf(ColourCommand::CopyBackground, pair, "").copy, "#FFFEFF");
+    EXPECT_EQ(OutcomeOf(ColourCommand::Swap, pair, "").pair, (ColourPair{0, pair.background}));
+    EXPECT_EQ(OutcomeOf(ColourCommand::PasteBackground, pair, " #369\n").pair,
+              (ColourPair{ComposeColour(0x33, 0x66, 0x99), 0}));
+    EXPECT_EQ(OutcomeOf(ColourCommand::PasteText, pair, "rgb(1, 2, 3)").pair,
+              (ColourPair{pair.background, ComposeColour(1, 2, 3)}));
+    // Nothing to do: no colour on the clipboard, a pair that passes, the verdict.
+    for (const ColourCommand command : {ColourCommand::PasteBackground, ColourCommand::PasteText,
+                                        ColourCommand::Adjust, ColourCommand::Verdict}) {
+        EXPECT_FALSE(CanRun(command, pair, "#12345G"));
+        const CommandOutcome outcome = OutcomeOf(command, pair, "#12345G");
+        EXPECT_FALSE(outcome.copy || outcome.pair);
+    }
+    const ColourPair failing{0xFFFFFF, 0x777777};
+    ASSERT_TRUE(CanRun(ColourCommand::Adjust, failing, ""));
+    EXPECT_EQ(OutcomeOf(ColourCommand::Adjust, failing, "").pair, (ColourPair{0xFFFFFF, 0x767676}));
 }
 
 } // namespace

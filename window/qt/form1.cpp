@@ -7,7 +7,6 @@
 #include "fonts.h"
 #include "layout.h"
 #include "line_breaks.h"
-#include "web_colour.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,6 +29,7 @@
 #include <cstddef>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace tintbox::qt {
@@ -40,10 +40,10 @@ QColor FromColourValue(ColourValue colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
-double PixelLuminance(QRgb pixel) {
-    return RelativeLuminance(ComposeColour(static_cast<ChannelValue>(qRed(pixel)),
-                                           static_cast<ChannelValue>(qGreen(pixel)),
-                                           static_cast<ChannelValue>(qBlue(pixel))));
+ColourValue PixelColour(QRgb pixel) {
+    return ComposeColour(static_cast<ChannelValue>(qRed(pixel)),
+                         static_cast<ChannelValue>(qGreen(pixel)),
+                         static_cast<ChannelValue>(qBlue(pixel)));
 }
 
 // A channel scroll bar. Qt's scroll bars invert their keys, which on a
@@ -183,17 +183,20 @@ private:
             QPainter painter(&image);
             style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
         }
+        // Neighbouring pixels mostly share a colour: each colour is measured once.
+        constexpr ColourValue kBlack = 0x000000, kWhite = 0xFFFFFF;
         double leastOnBlack = 21, leastOnWhite = 21;
-        QRgb last = 0;
-        double luminance = 0;
+        std::optional<QRgb> last;
+        double onBlack = 0, onWhite = 0;
         const auto look = [&](int x, int y) {
             const QRgb pixel = image.pixel(x, y);
-            if (pixel != last || luminance == 0) {
+            if (pixel != last) {
                 last = pixel;
-                luminance = PixelLuminance(pixel);
+                onBlack = ContrastRatio(PixelColour(pixel), kBlack);
+                onWhite = ContrastRatio(PixelColour(pixel), kWhite);
             }
-            leastOnBlack = std::min(leastOnBlack, (luminance + 0.05) / 0.05);
-            leastOnWhite = std::min(leastOnWhite, 1.05 / (luminance + 0.05));
+            leastOnBlack = std::min(leastOnBlack, onBlack);
+            leastOnWhite = std::min(leastOnWhite, onWhite);
         };
         // The frame's rows whole, and its columns down the sides between them.
         const int width = std::max(1, int(std::lround(ratio)));
@@ -307,12 +310,6 @@ public:
             return;
         background_ = colour;
         update();
-    }
-
-    // The system's text colour until set.
-    QColor Foreground() const {
-        return foreground_.isValid() ? foreground_
-                                     : QApplication::palette(this).color(QPalette::Text);
     }
 
     // The line edit draws its text in its palette's text colour.
@@ -559,66 +556,20 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 }
 
 QString Form1::Label(layout::ColourCommand command) const {
-    const ColourPair pair = CurrentPair(*this);
-    for (const layout::ColourMenuItem& item : layout::kColourMenu) {
-        if (item.command != command)
-            continue;
-        QString label = QString::fromUtf8(item.label);
-        if (command == layout::ColourCommand::CopyBackground)
-            label +=
-                QStringLiteral(" (%1)").arg(QString::fromStdString(WebColour(pair.background)));
-        else if (command == layout::ColourCommand::CopyText)
-            label += QStringLiteral(" (%1)").arg(QString::fromStdString(WebColour(pair.text)));
-        else if (command == layout::ColourCommand::Verdict)
-            return QString::fromStdString(VerdictLine(pair));
-        return label + QStringLiteral("(&%1)").arg(QLatin1Char(item.mnemonic));
-    }
-    return {};
+    return QString::fromStdString(layout::MenuText(command, CurrentPair(*this)));
 }
 
 bool Form1::Enabled(layout::ColourCommand command) const {
-    const ColourPair pair = CurrentPair(*this);
-    switch (command) {
-    case layout::ColourCommand::PasteBackground:
-    case layout::ColourCommand::PasteText:
-        return ParseColour(QApplication::clipboard()->text().toStdString()).has_value();
-    case layout::ColourCommand::Adjust:
-        return ContrastRatio(pair.text, pair.background) < kAaRatio;
-    case layout::ColourCommand::Verdict:
-        return false;
-    default:
-        return true;
-    }
+    return CanRun(command, CurrentPair(*this), QApplication::clipboard()->text().toStdString());
 }
 
 void Form1::Run(layout::ColourCommand command) {
-    const ColourPair pair = CurrentPair(*this);
-    const auto copy = [](const std::string& text) {
-        QApplication::clipboard()->setText(QString::fromStdString(text));
-    };
-    const auto pasted = [] { return ParseColour(QApplication::clipboard()->text().toStdString()); };
-    switch (command) {
-    case layout::ColourCommand::CopyBackground:
-        return copy(WebColour(pair.background));
-    case layout::ColourCommand::CopyText:
-        return copy(WebColour(pair.text));
-    case layout::ColourCommand::CopyCss:
-        return copy(CssPair(pair.text, pair.background));
-    case layout::ColourCommand::PasteBackground:
-        if (const auto colour = pasted())
-            SetPair({*colour, pair.text});
-        return;
-    case layout::ColourCommand::PasteText:
-        if (const auto colour = pasted())
-            SetPair({pair.background, *colour});
-        return;
-    case layout::ColourCommand::Swap:
-        return SetPair({pair.text, pair.background});
-    case layout::ColourCommand::Adjust:
-        return SetPair({pair.background, NearestReadableText(pair.text, pair.background)});
-    case layout::ColourCommand::Verdict:
-        return;
-    }
+    const CommandOutcome outcome =
+        OutcomeOf(command, CurrentPair(*this), QApplication::clipboard()->text().toStdString());
+    if (outcome.copy)
+        QApplication::clipboard()->setText(QString::fromStdString(*outcome.copy));
+    if (outcome.pair)
+        SetPair(*outcome.pair);
 }
 
 void Form1::SetPair(const ColourPair& pair) {

@@ -2,11 +2,9 @@
 
 #include "accessible.h"
 #include "colour_pair.h"
-#include "contrast.h"
 #include "dpi.h"
 #include "layout.h"
 #include "line_breaks.h"
-#include "web_colour.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -136,16 +134,11 @@ void PasteOnOneLine(HWND edit) {
 // Japanese, with a Paste that keeps the pasted lines on one line.
 enum EditCommand : UINT { kUndo = 1, kCut, kCopy, kPaste, kDelete, kSelectAll };
 
-// The window's own items after the editing commands, each with an id from
-// kFirstExtra on, and what to do when one of them is chosen.
+// The window's own items follow the editing commands, with ids from here on.
 constexpr UINT kFirstExtra = 100;
-struct MenuExtension {
-    void (*add)(void* owner, HMENU menu);
-    void (*run)(void* owner, UINT id);
-    void* owner;
-};
 
-void ShowEditMenu(HWND edit, LPARAM at, const MenuExtension& extension) {
+// The edit control's commands, each enabled as the box stands now.
+HMENU EditMenu(HWND edit) {
     DWORD start = 0, end = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const bool selection = start != end;
@@ -173,17 +166,11 @@ void ShowEditMenu(HWND edit, LPARAM at, const MenuExtension& extension) {
         AppendMenuW(menu, MF_STRING | (item.enabled ? UINT{MF_ENABLED} : UINT{MF_GRAYED}),
                     item.command, item.text);
     }
-    extension.add(extension.owner, menu);
-    POINT point{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
-    if (at == -1) { // from the keyboard: at the caret
-        GetCaretPos(&point);
-        ClientToScreen(edit, &point);
-    }
-    SetFocus(edit);
-    const auto chosen = static_cast<UINT>(TrackPopupMenu(
-        menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, point.x, point.y, 0, edit, nullptr));
-    DestroyMenu(menu);
-    switch (chosen) {
+    return menu;
+}
+
+void RunEditCommand(HWND edit, UINT command) {
+    switch (command) {
     case kUndo:
         SendMessageW(edit, EM_UNDO, 0, 0);
         break;
@@ -203,8 +190,6 @@ void ShowEditMenu(HWND edit, LPARAM at, const MenuExtension& extension) {
         SendMessageW(edit, EM_SETSEL, 0, -1);
         break;
     default:
-        if (chosen >= kFirstExtra)
-            extension.run(extension.owner, chosen);
         break;
     }
 }
@@ -423,21 +408,7 @@ bool Form1::TranslateDialogMessage(MSG& message) {
 }
 
 std::wstring Form1::Label(layout::ColourCommand command) const {
-    const ColourPair pair = CurrentPair(*this);
-    std::wstring label;
-    for (const layout::ColourMenuItem& item : layout::kColourMenu) {
-        if (item.command != command)
-            continue;
-        label = Widen(item.label);
-        if (command == layout::ColourCommand::CopyBackground)
-            label += L" (" + Widen(WebColour(pair.background)) + L")";
-        else if (command == layout::ColourCommand::CopyText)
-            label += L" (" + Widen(WebColour(pair.text)) + L")";
-        if (item.mnemonic)
-            label += std::wstring(L"(&") + static_cast<wchar_t>(item.mnemonic) + L")";
-        else if (command == layout::ColourCommand::Verdict)
-            label = Widen(VerdictLine(pair));
-    }
+    std::wstring label = Widen(layout::MenuText(command, CurrentPair(*this)));
     for (const layout::ColourShortcut& shortcut : layout::kColourShortcuts) {
         if (shortcut.command == command)
             label += std::wstring(L"\tCtrl+Shift+") + static_cast<wchar_t>(shortcut.letter);
@@ -446,46 +417,16 @@ std::wstring Form1::Label(layout::ColourCommand command) const {
 }
 
 bool Form1::Enabled(layout::ColourCommand command) const {
-    const ColourPair pair = CurrentPair(*this);
-    switch (command) {
-    case layout::ColourCommand::PasteBackground:
-    case layout::ColourCommand::PasteText:
-        return ParseColour(Narrow(ClipboardText(window_))).has_value();
-    case layout::ColourCommand::Adjust:
-        return ContrastRatio(pair.text, pair.background) < kAaRatio;
-    case layout::ColourCommand::Verdict:
-        return false;
-    default:
-        return true;
-    }
+    return CanRun(command, CurrentPair(*this), Narrow(ClipboardText(window_)));
 }
 
 void Form1::Run(layout::ColourCommand command) {
-    const ColourPair pair = CurrentPair(*this);
-    const auto copy = [this](const std::string& text) { SetClipboardText(window_, Widen(text)); };
-    const auto pasted = [this] { return ParseColour(Narrow(ClipboardText(window_))); };
-    switch (command) {
-    case layout::ColourCommand::CopyBackground:
-        return copy(WebColour(pair.background));
-    case layout::ColourCommand::CopyText:
-        return copy(WebColour(pair.text));
-    case layout::ColourCommand::CopyCss:
-        return copy(CssPair(pair.text, pair.background));
-    case layout::ColourCommand::PasteBackground:
-        if (const auto colour = pasted())
-            SetPair({*colour, pair.text});
-        return;
-    case layout::ColourCommand::PasteText:
-        if (const auto colour = pasted())
-            SetPair({pair.background, *colour});
-        return;
-    case layout::ColourCommand::Swap:
-        return SetPair({pair.text, pair.background});
-    case layout::ColourCommand::Adjust:
-        return SetPair({pair.background, NearestReadableText(pair.text, pair.background)});
-    case layout::ColourCommand::Verdict:
-        return;
-    }
+    const CommandOutcome outcome =
+        OutcomeOf(command, CurrentPair(*this), Narrow(ClipboardText(window_)));
+    if (outcome.copy)
+        SetClipboardText(window_, Widen(*outcome.copy));
+    if (outcome.pair)
+        SetPair(*outcome.pair);
 }
 
 void Form1::SetPair(const ColourPair& pair) {
@@ -507,13 +448,22 @@ void Form1::AddColourCommands(HMENU menu) const {
 }
 
 void Form1::ShowSampleMenu(LPARAM at) {
-    const MenuExtension colourCommands{
-        [](void* owner, HMENU menu) { static_cast<Form1*>(owner)->AddColourCommands(menu); },
-        [](void* owner, UINT id) {
-            static_cast<Form1*>(owner)->Run(layout::kColourMenu[id - kFirstExtra].command);
-        },
-        this};
-    ShowEditMenu(sample_, at, colourCommands);
+    const HMENU menu = EditMenu(sample_);
+    AddColourCommands(menu);
+    POINT point{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+    if (at == -1) { // from the keyboard: at the caret
+        GetCaretPos(&point);
+        ClientToScreen(sample_, &point);
+    }
+    SetFocus(sample_);
+    const auto chosen =
+        static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON,
+                                         point.x, point.y, 0, sample_, nullptr));
+    DestroyMenu(menu);
+    if (chosen >= kFirstExtra)
+        Run(layout::kColourMenu[chosen - kFirstExtra].command);
+    else
+        RunEditCommand(sample_, chosen);
 }
 
 void Form1::DescribePair() {
