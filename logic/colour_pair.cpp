@@ -18,6 +18,13 @@ std::string Verdict(double ratio, double needed) {
     return ratio >= needed ? "合格" : "不合格";
 }
 
+// "コントラスト比 20.87:1", "AA 合格" and "AAA 合格", joined by separator.
+std::string RatioAndVerdicts(const ColourPair& pair, const std::string& separator) {
+    const double ratio = ContrastRatio(pair.text, pair.background);
+    return "コントラスト比 " + RatioText(ratio) + separator + "AA " + Verdict(ratio, kAaRatio) +
+           separator + "AAA " + Verdict(ratio, kAaaRatio);
+}
+
 } // namespace
 
 ColourPair CurrentPair(const MixerView& view) {
@@ -37,16 +44,12 @@ std::array<ChannelValue, 6> BarValues(const ColourPair& pair) {
 }
 
 std::string VerdictLine(const ColourPair& pair) {
-    const double ratio = ContrastRatio(pair.text, pair.background);
-    return "コントラスト比 " + RatioText(ratio) + "　AA " + Verdict(ratio, kAaRatio) + "　AAA " +
-           Verdict(ratio, kAaaRatio);
+    return RatioAndVerdicts(pair, "　");
 }
 
 std::string PairDescription(const ColourPair& pair) {
-    const double ratio = ContrastRatio(pair.text, pair.background);
-    return "背景 " + WebColour(pair.background) + "、文字 " + WebColour(pair.text) +
-           "、コントラスト比 " + RatioText(ratio) + "、AA " + Verdict(ratio, kAaRatio) + "、AAA " +
-           Verdict(ratio, kAaaRatio);
+    return "背景 " + WebColour(pair.background) + "、文字 " + WebColour(pair.text) + "、" +
+           RatioAndVerdicts(pair, "、");
 }
 
 } // namespace tintbox
