@@ -11,13 +11,11 @@ function(tintbox_program name)
     endif()
 endfunction()
 
-# tintbox_qt_test(NAME SOURCES file... LIBRARIES target... [ENVIRONMENT var=value...])
-# A QtTest program run by ctest on Qt's offscreen platform, unless ENVIRONMENT
-# names another.
+# tintbox_qt_test(NAME SOURCES file... LIBRARIES target...)
+# A QtTest program run by ctest on Qt's offscreen platform.
 function(tintbox_qt_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES;ENVIRONMENT")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
     tintbox_program(${name} QT SOURCES ${arg_SOURCES} LIBRARIES ${arg_LIBRARIES} Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
-    set(environment QT_QPA_PLATFORM=offscreen ${arg_ENVIRONMENT})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
