@@ -1,6 +1,7 @@
 #include "colour_pair.h"
 
 #include "contrast.h"
+#include "verdicts.h"
 #include "web_colour.h"
 
 #include <cstddef>
@@ -14,15 +15,12 @@ ColourValue GroupColour(const MixerView& view, ColourGroup group) {
     return ComposeColour(view.Value(bars[0]), view.Value(bars[1]), view.Value(bars[2]));
 }
 
-std::string Verdict(double ratio, double needed) {
-    return ratio >= needed ? "合格" : "不合格";
-}
-
 // "コントラスト比 20.87:1", "AA 合格" and "AAA 合格", joined by separator.
 std::string RatioAndVerdicts(const ColourPair& pair, const std::string& separator) {
     const double ratio = ContrastRatio(pair.text, pair.background);
-    return "コントラスト比 " + RatioText(ratio) + separator + "AA " + Verdict(ratio, kAaRatio) +
-           separator + "AAA " + Verdict(ratio, kAaaRatio);
+    return "コントラスト比 " + RatioText(ratio) + separator + "AA " +
+           std::string(VerdictWord(ratio, kAaRatio)) + separator + "AAA " +
+           std::string(VerdictWord(ratio, kAaaRatio));
 }
 
 } // namespace

@@ -12,8 +12,6 @@ bool CanRun(ColourCommand command, const ColourPair& pair, std::string_view clip
         return ParseColour(clipboard).has_value();
     case ColourCommand::Adjust:
         return ContrastRatio(pair.text, pair.background) < kAaRatio;
-    case ColourCommand::Verdict:
-        return false;
     default:
         return true;
     }
@@ -38,7 +36,9 @@ CommandOutcome OutcomeOf(ColourCommand command, const ColourPair& pair,
         return {{}, ColourPair{pair.text, pair.background}};
     case ColourCommand::Adjust:
         return {{}, ColourPair{pair.background, NearestReadableText(pair.text, pair.background)}};
-    case ColourCommand::Verdict:
+    case ColourCommand::CopyVerdict:
+        return {VerdictLine(pair), {}};
+    case ColourCommand::ShowVerdict:
         break;
     }
     return {};

@@ -20,8 +20,9 @@ enum class ColourCommand {
     PasteBackground,
     PasteText,
     Swap,
-    Adjust,  // the nearest readable text colour, while the pair fails AA
-    Verdict, // the ratio and the verdicts, for reading only
+    Adjust,      // the nearest readable text colour, while the pair fails AA
+    CopyVerdict, // "コントラスト比 20.87:1　AA 合格　AAA 合格"
+    ShowVerdict, // shows or hides the verdict panel: the window's own business
 };
 
 // What a command asks of the window: text for the clipboard, a pair for
@@ -32,8 +33,8 @@ struct CommandOutcome {
 };
 
 // Whether the command can run now: a paste only while the clipboard's text
-// reads as a colour, adjusting only while the pair fails AA, the verdict
-// never.
+// reads as a colour, adjusting only while the pair fails AA, any other
+// always.
 bool CanRun(ColourCommand command, const ColourPair& pair, std::string_view clipboard);
 
 CommandOutcome OutcomeOf(ColourCommand command, const ColourPair& pair, std::string_view clipboard);

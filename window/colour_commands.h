@@ -1,8 +1,8 @@
 #pragma once
 
 // The colour commands of the sample box's context menu, after its editing
-// commands, and the two window-wide shortcuts, as plain data that both
-// toolkits build from, and the text of each item. What each command does is
+// commands, in submenus by what they do, and their window-wide shortcuts,
+// as plain data that both toolkits build from, and the text of each item. What each command does is
 // logic/pair_commands.h.
 
 #include "colour_pair.h"
@@ -17,33 +17,42 @@ namespace tintbox::layout {
 
 using tintbox::ColourCommand;
 
-struct ColourMenuItem {
-    ColourCommand command;
-    std::string_view label; // the copy items add the colour they copy
-    char mnemonic;          // the key that chooses the item in the open menu
-    bool separatorBefore;
+// Where an item stands: in one of the submenus, by what its commands do,
+// or at the top of the window's part of the menu.
+enum class ColourMenu { Copy, Paste, Adjust, Top };
+
+struct ColourSubmenu {
+    ColourMenu menu;
+    std::string_view label;
+    char mnemonic;
 };
 
-inline constexpr std::array<ColourMenuItem, 8> kColourMenu{{
-    {ColourCommand::CopyBackground, "背景色をコピー", 'B', true},
-    {ColourCommand::CopyText, "文字色をコピー", 'F', false},
-    {ColourCommand::CopyCss, "CSS をコピー", 'S', false},
-    {ColourCommand::PasteBackground, "背景色として貼り付け", 'G', true},
-    {ColourCommand::PasteText, "文字色として貼り付け", 'H', false},
-    {ColourCommand::Swap, "背景色と文字色を入れ替え", 'X', true},
-    {ColourCommand::Adjust, "文字色を AA まで調整", 'J', false},
-    {ColourCommand::Verdict, "", 0, true},
+// After the editing commands, in this order; their keys differ from those
+// of the editing commands beside them.
+inline constexpr std::array<ColourSubmenu, 3> kColourSubmenus{{
+    {ColourMenu::Copy, "色をコピー", 'O'},
+    {ColourMenu::Paste, "色を貼り付け", 'I'},
+    {ColourMenu::Adjust, "色を調整", 'J'},
 }};
 
-// Ctrl+Shift and a letter, whichever control has the focus.
-struct ColourShortcut {
+struct ColourMenuItem {
     ColourCommand command;
-    char letter;
+    ColourMenu menu;
+    std::string_view label; // the copy items add the colour they copy
+    char mnemonic;          // the key that chooses the item in the open menu
+    char shortcut;          // Ctrl+Shift and this letter from any control; 0 for none
 };
 
-inline constexpr std::array<ColourShortcut, 2> kColourShortcuts{{
-    {ColourCommand::CopyCss, 'C'},
-    {ColourCommand::Swap, 'X'},
+inline constexpr std::array<ColourMenuItem, 9> kColourMenu{{
+    {ColourCommand::CopyBackground, ColourMenu::Copy, "背景色をコピー", 'B', 0},
+    {ColourCommand::CopyText, ColourMenu::Copy, "文字色をコピー", 'F', 0},
+    {ColourCommand::CopyCss, ColourMenu::Copy, "CSS をコピー", 'S', 'C'},
+    {ColourCommand::PasteBackground, ColourMenu::Paste, "背景色として貼り付け", 'B', 0},
+    {ColourCommand::PasteText, ColourMenu::Paste, "文字色として貼り付け", 'F', 0},
+    {ColourCommand::Swap, ColourMenu::Adjust, "背景色と文字色を入れ替え", 'X', 'X'},
+    {ColourCommand::Adjust, ColourMenu::Adjust, "文字色を AA まで調整", 'J', 0},
+    {ColourCommand::ShowVerdict, ColourMenu::Top, "判定を表示", 'H', 'R'},
+    {ColourCommand::CopyVerdict, ColourMenu::Top, "判定をコピー: ", 'V', 0},
 }};
 
 // The item of a command.
@@ -55,18 +64,23 @@ constexpr const ColourMenuItem& MenuItem(ColourCommand command) {
     throw "a command without an item"; // never: every command has one
 }
 
-// An item's text in UTF-8, its key marked with "&" as both toolkits read it:
-// "背景色をコピー (#FFFEFF)(&B)"; for the verdict, the verdict line itself.
+// Marks key as the access key of text, as both toolkits read it: "色をコピー(&O)".
+inline std::string WithMnemonic(std::string_view text, char key) {
+    return std::string(text) + "(&" + key + ")";
+}
+
+// An item's text in UTF-8, its key marked: "背景色をコピー (#FFFEFF)(&B)";
+// the verdict's copy adds the verdict line itself.
 inline std::string MenuText(ColourCommand command, const ColourPair& pair) {
     const ColourMenuItem& item = MenuItem(command);
-    if (command == ColourCommand::Verdict)
-        return VerdictLine(pair);
     std::string text(item.label);
     if (command == ColourCommand::CopyBackground)
         text += " (" + WebColour(pair.background) + ")";
     else if (command == ColourCommand::CopyText)
         text += " (" + WebColour(pair.text) + ")";
-    return text + "(&" + item.mnemonic + ")";
+    else if (command == ColourCommand::CopyVerdict)
+        text += VerdictLine(pair);
+    return WithMnemonic(text, item.mnemonic);
 }
 
 } // namespace tintbox::layout

@@ -48,9 +48,15 @@ TEST(ColourCommands, WhatEachAsksOfTheWindow) {
               (ColourPair{ComposeColour(0x33, 0x66, 0x99), 0}));
     EXPECT_EQ(OutcomeOf(ColourCommand::PasteText, pair, "rgb(1, 2, 3)").pair,
               (ColourPair{pair.background, ComposeColour(1, 2, 3)}));
-    // Nothing to do: no colour on the clipboard, a pair that passes, the verdict.
-    for (const ColourCommand command : {ColourCommand::PasteBackground, ColourCommand::PasteText,
-                                        ColourCommand::Adjust, ColourCommand::Verdict}) {
+    EXPECT_EQ(OutcomeOf(ColourCommand::CopyVerdict, pair, "").copy,
+              "コントラスト比 20.87:1　AA 合格　AAA 合格");
+    // The panel is the window's own: nothing for the clipboard or the bars.
+    EXPECT_TRUE(CanRun(ColourCommand::ShowVerdict, pair, ""));
+    EXPECT_FALSE(OutcomeOf(ColourCommand::ShowVerdict, pair, "").copy ||
+                 OutcomeOf(ColourCommand::ShowVerdict, pair, "").pair);
+    // Nothing to do: no colour on the clipboard, a pair that passes.
+    for (const ColourCommand command :
+         {ColourCommand::PasteBackground, ColourCommand::PasteText, ColourCommand::Adjust}) {
         EXPECT_FALSE(CanRun(command, pair, "#12345G"));
         const CommandOutcome outcome = OutcomeOf(command, pair, "#12345G");
         EXPECT_FALSE(outcome.copy || outcome.pair);

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProxyStyle>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionSlider>
@@ -36,6 +37,11 @@ using tintbox::qt::SubControlCentre;
 using tintbox::qt::ThumbCentreAt;
 
 namespace {
+
+ColourValue Value(const QColor& colour) {
+    return ComposeColour(ChannelValue(colour.red()), ChannelValue(colour.green()),
+                         ChannelValue(colour.blue()));
+}
 
 enum class UserAction {
     LeftArrow,
@@ -320,12 +326,11 @@ private slots:
         QCOMPARE(Sample()->geometry(), QRect(32, 216, 409, 185));
     }
 
-    void startsWithStoredCaptionsSystemColoursAndFocusOnTheFirstBar() {
+    void startsWithStoredCaptionsTheBarsPairAndFocusOnTheFirstBar() {
         QCOMPARE(ReadoutTexts(), QStringList({"255", "255", "255", "0", "0", "0", "FF", "FF", "FF",
                                               "0", "0", "0"}));
-        const QLineEdit plain;
-        QCOMPARE(SampleBackground(), plain.palette().color(QPalette::Base));
-        QCOMPARE(Sample()->palette().color(QPalette::Text), plain.palette().color(QPalette::Text));
+        QCOMPARE(SampleBackground(), QColor(255, 255, 255));
+        QCOMPARE(Sample()->palette().color(QPalette::Text), QColor(0, 0, 0));
         QCOMPARE(QApplication::focusWidget(), Bar("HScroll1"));
     }
 
@@ -723,19 +728,37 @@ private slots:
 
     // Right-clicks the sample box and clicks the colour command's item.
     // Returns false, touching nothing, if the item is disabled.
-    bool ChooseFromMenu(layout::ColourCommand command) {
-        QMenu* menu = OpenSampleMenu();
-        QAction* chosen = nullptr;
-        for (const layout::ColourMenuItem& item : layout::kColourMenu) {
-            if (item.command != command)
-                continue;
-            for (QAction* action : menu->actions()) {
-                if (!item.label.empty() && action->text().startsWith(QString::fromUtf8(item.label)))
-                    chosen = action;
-            }
+    // The action in menu whose text starts with label.
+    static QAction* ActionOf(const QMenu& menu, std::string_view label) {
+        for (QAction* action : menu.actions()) {
+            if (!label.empty() && action->text().startsWith(QString::fromUtf8(label)))
+                return action;
         }
+        return nullptr;
+    }
+
+    // The item of command as a user reaches it: a right click in the sample
+    // box, a click on its submenu, a click on the item. False, with every
+    // menu closed, where the item is disabled.
+    bool ChooseFromMenu(layout::ColourCommand command) {
+        const layout::ColourMenuItem& item = layout::MenuItem(command);
+        QMenu* menu = OpenSampleMenu();
+        for (const layout::ColourSubmenu& submenu : layout::kColourSubmenus) {
+            if (submenu.menu != item.menu)
+                continue;
+            QAction* opener = ActionOf(*menu, submenu.label);
+            if (!opener || !opener->menu())
+                return false;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(opener).center());
+            // The submenu opens on the menu's timer, as it does for a user.
+            menu = opener->menu();
+            if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+                return false;
+        }
+        QAction* chosen = ActionOf(*menu, item.label);
         if (!chosen || !chosen->isEnabled()) {
-            menu->close();
+            while (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
             return false;
         }
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
@@ -851,12 +874,18 @@ private slots:
         QVERIFY(!ChooseFromMenu(layout::ColourCommand::Adjust));
     }
 
-    void menuEndsWithTheVerdictAndTheBoxDescribesThePair() {
+    void menuEndsWithTheVerdictWhichCopiesItAndTheBoxDescribesThePair() {
         QMenu* menu = OpenSampleMenu();
         const QAction* last = menu->actions().last();
-        QCOMPARE(last->text(), QStringLiteral("コントラスト比 21.00:1　AA 合格　AAA 合格"));
-        QVERIFY(!last->isEnabled());
+        QCOMPARE(last->text(),
+                 QStringLiteral("判定をコピー: コントラスト比 21.00:1　AA 合格　AAA 合格(&V)"));
+        // Enabled, so drawn in the menu's ordinary text colour.
+        QVERIFY(last->isEnabled());
         menu->close();
+        QApplication::clipboard()->clear();
+        QVERIFY(ChooseFromMenu(layout::ColourCommand::CopyVerdict));
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("コントラスト比 21.00:1　AA 合格　AAA 合格"));
 
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Sample());
         QCOMPARE(box->text(QAccessible::Description),
@@ -874,6 +903,186 @@ private slots:
                  QStringLiteral(
                      "背景 #FFFFFF、文字 #777777、コントラスト比 4.47:1、AA 不合格、AAA 不合格"));
         QCOMPARE(Sample()->toolTip(), box->text(QAccessible::Description));
+    }
+
+    QWidget* Panel() const { return form->findChild<QWidget*>(QStringLiteral("VerdictPanel")); }
+    QString PanelText(const char* name) const {
+        return Panel()->findChild<QLabel*>(QLatin1String(name))->text();
+    }
+
+    void verdictPanelFollowsThePairAndTheSameKeyClosesIt() {
+        QVERIFY(!Panel()); // built on first use
+        Bar("HScroll2")->setFocus();
+        Press(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+        QWidget* panel = Panel();
+        QVERIFY(panel && panel->isVisible());
+        QVERIFY(panel->isWindow());
+        QCOMPARE(panel->windowTitle(), QStringLiteral("判定"));
+        // The window system delivers the activation as an event of its own.
+        QTRY_COMPARE(QApplication::focusWidget(), Bar("HScroll2"));
+        // Beside the window, not over the sample box.
+        const QRect box(Sample()->mapToGlobal(QPoint(0, 0)), Sample()->size());
+        QVERIFY(!panel->frameGeometry().intersects(box));
+        QCOMPARE(PanelText("ratio"), QStringLiteral("21.00:1"));
+        QCOMPARE(PanelText("verdict"), QStringLiteral("コントラスト比 21.00:1　AA 合格　AAA 合格"));
+
+        // A step of a bar, with the panel's window active.
+        StepTo(Bar("HScroll4"), 0x77);
+        StepTo(Bar("HScroll5"), 0x77);
+        StepTo(Bar("HScroll6"), 0x77);
+        QCOMPARE(PanelText("ratio"), QStringLiteral("4.47:1"));
+        QAccessibleInterface* verdict =
+            QAccessible::queryAccessibleInterface(panel->findChild<QLabel*>("verdict"));
+        QCOMPARE(verdict->text(QAccessible::Name),
+                 QStringLiteral("コントラスト比 4.47:1　AA 不合格　AAA 不合格"));
+        QStringList words;
+        for (const QLabel* label : panel->findChildren<QLabel*>()) {
+            if (!label->accessibleName().isEmpty())
+                words << label->accessibleName();
+        }
+        QCOMPARE(words,
+                 QStringList({"通常の文字 AA 4.5:1 以上: 不合格", "通常の文字 AAA 7:1 以上: 不合格",
+                              "大きな文字 AA 3:1 以上: 合格", "大きな文字 AAA 4.5:1 以上: 不合格",
+                              "文字以外 1.4.11 3:1 以上: 合格"}));
+
+        Press(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!panel->isVisible());
+        Press(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(panel->isVisible());
+        QCOMPARE(PanelText("ratio"), QStringLiteral("4.47:1"));
+        // The same key in the panel's own window closes it too.
+        QTest::keyClick(panel, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!panel->isVisible());
+    }
+
+    void verdictPanelTextReadsAtSevenToOne_data() {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("light") << QColor(0xEF, 0xEF, 0xEF) << QColor(Qt::black);
+        QTest::newRow("dark") << QColor(0x2A, 0x2A, 0x2A) << QColor(0xE0, 0xE0, 0xE0);
+        QTest::newRow("grey text on grey") << QColor(0xD4, 0xD0, 0xC8) << QColor(0x80, 0x80, 0x80);
+    }
+    void verdictPanelTextReadsAtSevenToOne() {
+        QFETCH(QColor, window);
+        QFETCH(QColor, text);
+        const QPalette before = QApplication::palette();
+        QPalette palette = before;
+        palette.setColor(QPalette::Window, window);
+        palette.setColor(QPalette::WindowText, text);
+        QApplication::setPalette(palette);
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+        Press(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+        const QImage pixels = Panel()->grab().toImage();
+        // The field is the most common pixel; every other pixel of the
+        // ratio's large digits is text.
+        const QColor field = pixels.pixelColor(1, 1);
+        const QLabel* ratio = Panel()->findChild<QLabel*>("ratio");
+        const QRect digits = ratio->geometry();
+        double darkest = 21;
+        bool anyText = false;
+        for (int y = digits.top(); y <= digits.bottom(); ++y) {
+            for (int x = digits.left(); x <= digits.right(); ++x) {
+                const QColor pixel = pixels.pixelColor(x, y);
+                if (pixel == field)
+                    continue;
+                anyText = true;
+                darkest = std::min(darkest, 0.0 + ContrastRatio(Value(pixel), Value(field)));
+            }
+        }
+        QVERIFY(anyText);
+        const QPalette shown = Panel()->palette();
+        QVERIFY(ContrastRatio(Value(shown.color(QPalette::WindowText)),
+                              Value(shown.color(QPalette::Window))) >= 7.0);
+        QCOMPARE(field, shown.color(QPalette::Window));
+    }
+
+    void shiftF10AndTheMenuKeyOpenTheSampleMenu_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+        QTest::newRow("menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    }
+    void shiftF10AndTheMenuKeyOpenTheSampleMenu() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Sample()->setFocus();
+        Press(key, Qt::KeyboardModifiers(modifiers));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        // Then the keys of the submenu and of its item: 色をコピー, CSS をコピー.
+        QApplication::clipboard()->clear();
+        QTest::keyClick(menu, Qt::Key_O);
+        QMenu* copies = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(copies && copies != menu);
+        QTest::keyClick(copies, Qt::Key_S);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("color: #000000; background-color: #FFFFFF;"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Sample()));
+    }
+
+    static bool IsOurs(const QString& text) {
+        for (const layout::ColourMenuItem& item : layout::kColourMenu) {
+            if (text.startsWith(QString::fromUtf8(item.label)))
+                return true;
+        }
+        for (const layout::ColourSubmenu& submenu : layout::kColourSubmenus) {
+            if (text.startsWith(QString::fromUtf8(submenu.label)))
+                return true;
+        }
+        return false;
+    }
+
+    void eachMenuHasOneItemForEachKey() {
+        QMenu* menu = OpenSampleMenu();
+        QList<QMenu*> menus{menu};
+        for (const QAction* action : menu->actions()) {
+            if (action->menu())
+                menus << action->menu();
+        }
+        QCOMPARE(menus.size(), int(layout::kColourSubmenus.size()) + 1);
+        for (QMenu* each : menus) {
+            QMap<QChar, QString> keys;
+            for (const QAction* action : each->actions()) {
+                const qsizetype at = action->text().indexOf(u'&');
+                // Qt's own items have keys in its translation, all but one.
+                if (at < 0 && !IsOurs(action->text()))
+                    continue;
+                QVERIFY2(at >= 0 && at + 1 < action->text().size(), qPrintable(action->text()));
+                const QChar key = action->text().at(at + 1).toUpper();
+                QVERIFY2(!keys.contains(key), qPrintable(keys.value(key) + u' ' + action->text()));
+                keys.insert(key, action->text());
+            }
+        }
+        menu->close();
+    }
+
+    // After a command, from the keys or from the menu, the focus is where it was.
+    void focusStaysWhereItWasAfterEachCommand_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("command");
+        for (const char* focus : {"HScroll3", "Text1"}) {
+            for (const layout::ColourMenuItem& item : layout::kColourMenu) {
+                if (item.shortcut)
+                    QTest::addRow("Ctrl+Shift+%c in %s", item.shortcut, focus)
+                        << focus << int(item.command);
+            }
+        }
+    }
+    void focusStaysWhereItWasAfterEachCommand() {
+        QFETCH(QString, focus);
+        QFETCH(int, command);
+        QWidget* had = form->findChild<QWidget*>(focus);
+        had->setFocus();
+        Press(layout::MenuItem(layout::ColourCommand(command)).shortcut,
+              Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), had);
+        // And each item of the menu, which the sample box opens.
+        for (const layout::ColourMenuItem& item : layout::kColourMenu) {
+            Sample()->setFocus();
+            if (ChooseFromMenu(item.command))
+                QTRY_VERIFY2(QApplication::focusWidget() == Sample(), item.label.data());
+        }
     }
 
     void sampleBoxMenuIsJapanese() {

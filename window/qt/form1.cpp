@@ -7,6 +7,7 @@
 #include "fonts.h"
 #include "layout.h"
 #include "line_breaks.h"
+#include "verdict_panel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +20,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyleOptionSlider>
@@ -269,6 +272,10 @@ protected:
     }
 };
 
+QKeySequence ShortcutKeys(const layout::ColourMenuItem& item) {
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | static_cast<Qt::Key>(item.shortcut));
+}
+
 // The desktop's interface font at the size the layout was drawn for.
 QFont DialogFont() {
     QFont font = QApplication::font();
@@ -287,6 +294,10 @@ QFont DialogFont() {
 // paints every pixel: a new colour is then one fill, with no palette change
 // for the line edit to answer and no window background painted beneath it.
 // The style's own fill is a no-op, through a transparent base.
+//
+// Form1 gives it the bars' pair before the first frame, never the palette's
+// colours: half a pair from the palette and half from the bars could put
+// light text on a light field.
 class SampleBox final : public QLineEdit {
 public:
     explicit SampleBox(QWidget* parent) : QLineEdit(parent) {
@@ -297,12 +308,6 @@ public:
         transparentBase.setColor(QPalette::Base, Qt::transparent);
         setPalette(transparentBase);
         setValidator(new OneLine(this));
-    }
-
-    // The system's background for text entry until set.
-    QColor Background() const {
-        return background_.isValid() ? background_
-                                     : QApplication::palette(this).color(QPalette::Base);
     }
 
     void SetBackground(const QColor& colour) {
@@ -326,7 +331,7 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         {
             QPainter painter(this);
-            painter.fillRect(event->rect(), Background());
+            painter.fillRect(event->rect(), background_);
             DrawSunkenBorder(painter, rect(), QApplication::palette(this));
         }
         QLineEdit::paintEvent(event);
@@ -338,6 +343,17 @@ protected:
     // context menu, an input method, and keys whose text holds a break.
 
     void keyPressEvent(QKeyEvent* event) override {
+        // The menu key and Shift+F10 open the menu at the cursor, as on
+        // every desktop; Qt's X11 platform only opens it for the menu key,
+        // and not at all for a key sent to the widget.
+        if ((event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) ||
+            (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+            const QPoint at = cursorRect().bottomLeft();
+            QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, mapToGlobal(at));
+            contextMenuEvent(&menuEvent);
+            event->accept();
+            return;
+        }
         if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
             // On X11 Ctrl+Shift+Insert pastes the selection, as in QLineEdit.
             const bool selection =
@@ -497,7 +513,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
             scrollBars_[index] = bar;
             connect(bar, &QScrollBar::valueChanged, this, [this, handler = kChangeHandlers[index]] {
                 handler(*this);
-                DescribePair();
+                PairChanged();
             });
             widget = bar;
             break;
@@ -543,14 +559,21 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
         previous = widget;
     }
 
-    for (const layout::ColourShortcut& shortcut : layout::kColourShortcuts) {
-        auto* keys = new QShortcut(
-            QKeySequence(Qt::CTRL | Qt::SHIFT | static_cast<Qt::Key>(shortcut.letter)), this);
+    for (const layout::ColourMenuItem& item : layout::kColourMenu) {
+        if (!item.shortcut)
+            continue;
+        auto* keys = new QShortcut(ShortcutKeys(item), this);
         connect(keys, &QShortcut::activated, this,
-                [this, command = shortcut.command] { Run(command); });
+                [this, command = item.command] { Run(command); });
     }
+    // The box shows the pair that the bars and readouts say, from the first
+    // frame and on every palette.
+    const ColourPair start = CurrentPair(*this);
+    SetSampleBackColour(start.background);
+    SetSampleForeColour(start.text);
+
     sample_->extendMenu = [this](QMenu& menu) { AddColourCommands(menu); };
-    DescribePair();
+    PairChanged();
 
     scrollBars_.front()->setFocus();
 }
@@ -564,6 +587,16 @@ bool Form1::Enabled(layout::ColourCommand command) const {
 }
 
 void Form1::Run(layout::ColourCommand command) {
+    // A command acts on the pair, never on where the user is.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    const auto restoreFocus = qScopeGuard([&focus] {
+        if (focus && !focus->hasFocus())
+            focus->setFocus(Qt::OtherFocusReason);
+    });
+    if (command == layout::ColourCommand::ShowVerdict) {
+        ToggleVerdictPanel();
+        return;
+    }
     const CommandOutcome outcome =
         OutcomeOf(command, CurrentPair(*this), QApplication::clipboard()->text().toStdString());
     if (outcome.copy)
@@ -580,26 +613,51 @@ void Form1::SetPair(const ColourPair& pair) {
         scrollBars_[i]->setValue(values[i]);
 }
 
-void Form1::AddColourCommands(QMenu& menu) {
-    for (const layout::ColourMenuItem& item : layout::kColourMenu) {
-        if (item.separatorBefore)
-            menu.addSeparator();
-        QAction* action = menu.addAction(Label(item.command));
-        action->setEnabled(Enabled(item.command));
-        for (const layout::ColourShortcut& shortcut : layout::kColourShortcuts) {
-            if (shortcut.command == item.command)
-                action->setShortcut(
-                    QKeySequence(Qt::CTRL | Qt::SHIFT | static_cast<Qt::Key>(shortcut.letter)));
-        }
-        connect(action, &QAction::triggered, this,
-                [this, command = item.command] { Run(command); });
+void Form1::ToggleVerdictPanel() {
+    if (verdictPanel_ && verdictPanel_->isVisible()) {
+        verdictPanel_->close();
+        return;
     }
+    // Built on first use, so that start-up stays as it was.
+    if (!verdictPanel_)
+        verdictPanel_ = new VerdictPanel(this);
+    verdictPanel_->ShowPair(CurrentPair(*this));
+    verdictPanel_->ShowBeside(*this);
+    // The panel asks not to be activated, but some platforms activate every
+    // window they show, by an event still to come; this request follows it.
+    activateWindow();
 }
 
-void Form1::DescribePair() {
-    const QString description = QString::fromStdString(PairDescription(CurrentPair(*this)));
+void Form1::AddColourCommands(QMenu& menu) {
+    const auto addItems = [this](QMenu& to, layout::ColourMenu where) {
+        for (const layout::ColourMenuItem& item : layout::kColourMenu) {
+            if (item.menu != where)
+                continue;
+            QAction* action = to.addAction(Label(item.command));
+            action->setEnabled(Enabled(item.command));
+            if (item.shortcut)
+                action->setShortcut(ShortcutKeys(item));
+            connect(action, &QAction::triggered, this,
+                    [this, command = item.command] { Run(command); });
+        }
+    };
+    menu.addSeparator();
+    for (const layout::ColourSubmenu& submenu : layout::kColourSubmenus) {
+        addItems(*menu.addMenu(
+                     QString::fromStdString(layout::WithMnemonic(submenu.label, submenu.mnemonic))),
+                 submenu.menu);
+    }
+    menu.addSeparator();
+    addItems(menu, layout::ColourMenu::Top);
+}
+
+void Form1::PairChanged() {
+    const ColourPair pair = CurrentPair(*this);
+    const QString description = QString::fromStdString(PairDescription(pair));
     sample_->setToolTip(description);
     sample_->setAccessibleDescription(description);
+    if (verdictPanel_ && verdictPanel_->isVisible())
+        verdictPanel_->ShowPair(pair);
 }
 
 ChannelValue Form1::Value(ScrollBar bar) const {

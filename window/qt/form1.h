@@ -7,8 +7,9 @@
 // handlers MixerView over the real widgets. It does not lay anything out at
 // run time: resizing the window moves no control. Controls without a font of
 // their own take the desktop's family at the layout's dialog font size. The
-// sample box's menu and two shortcuts copy, paste, swap and adjust the pair
-// of colours, always by setting the bars. Each widget's objectName is
+// sample box shows the bars' pair from the start. Its menu and the window's
+// shortcuts copy, paste, swap and adjust the pair of colours, always by
+// setting the bars, and show the verdict panel. Each widget's objectName is
 // its control name, so callers find controls with findChild.
 
 #include "colour_commands.h"
@@ -26,6 +27,7 @@ class QScrollBar;
 namespace tintbox::qt {
 
 class SampleBox;
+class VerdictPanel;
 
 class Form1 final : public QWidget, public MixerView {
 public:
@@ -46,13 +48,15 @@ private:
     // Sets the bars to show pair.
     void SetPair(const ColourPair& pair);
     void AddColourCommands(QMenu& menu);
-    // The sample box's tooltip and accessible description: the pair, its
-    // ratio and verdicts, as the bars stand.
-    void DescribePair();
+    void ToggleVerdictPanel();
+    // After each change of the pair: the sample box's tooltip and accessible
+    // description (the pair, its ratio and verdicts) and the verdict panel.
+    void PairChanged();
 
     std::array<QScrollBar*, 6> scrollBars_{};
     std::array<QLabel*, 12> readouts_{};
     SampleBox* sample_ = nullptr;
+    VerdictPanel* verdictPanel_ = nullptr; // built on first use
 };
 
 } // namespace tintbox::qt

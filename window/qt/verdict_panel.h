@@ -1,0 +1,46 @@
+#pragma once
+
+// The verdict panel: a small window of its own, titled "判定", that shows a
+// pair's contrast ratio in large type and, in words, its verdict under each
+// WCAG 2.2 criterion of logic/verdicts.h. It is handed each pair and shows
+// it; it sets no colour and knows nothing of the mixer window. Its own text
+// reads at 7:1 or more on any palette. Ctrl+Shift+R or Esc in it closes it.
+//
+// For screen readers it is a window named "判定" whose label "verdict"
+// holds the verdict line; each new verdict line is announced as the label's
+// text change, and a verdict that crosses AA or AAA is also announced as a
+// change of the window's description.
+
+#include "colour_pair.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+
+namespace tintbox::qt {
+
+class VerdictPanel final : public QWidget {
+public:
+    explicit VerdictPanel(QWidget* owner);
+
+    void ShowPair(const ColourPair& pair);
+
+    // Shows the panel beside owner's frame without taking the focus from it;
+    // the window system may still put it elsewhere.
+    void ShowBeside(const QWidget& owner);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ApplyReadableColours();
+
+    QLabel* ratio_ = nullptr;
+    QLabel* verdict_ = nullptr;
+    std::array<QLabel*, 5> rows_{};
+    unsigned verdictBits_ = ~0u;
+};
+
+} // namespace tintbox::qt
