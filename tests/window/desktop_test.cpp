@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +95,31 @@ private slots:
                 QVERIFY2(metrics.horizontalAdvance(text) <= label->contentsRect().width(),
                          qPrintable(label->objectName() + u' ' + text));
         }
+    }
+
+    // The box shows the pair that the bars hold, whatever the palette: at
+    // start, and after a step of either group, its field and its text.
+    void sampleShowsTheBarsPairFromTheFirstFrame() {
+        auto* sample = form->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        const auto check = [&](QRgb field, QRgb text) {
+            const QImage pixels = Pixels(sample);
+            QCOMPARE(pixels.pixel(pixels.width() - 4, pixels.height() - 4), field);
+            // The first line's glyphs, at the top left, are drawn in the text colour.
+            const int lineHeight = QFontMetrics(sample->font()).height();
+            bool found = false;
+            for (int y = 2; y < lineHeight && !found; ++y) {
+                for (int x = 2; x < 200 && !found; ++x)
+                    found = pixels.pixel(x, y) == text;
+            }
+            QVERIFY2(found, qPrintable(QString::number(text, 16)));
+        };
+        check(qRgb(255, 255, 255), qRgb(0, 0, 0));
+        Bar("HScroll1")->setFocus();
+        Press(Qt::Key_Left); // background red 254
+        check(qRgb(254, 255, 255), qRgb(0, 0, 0));
+        Bar("HScroll6")->setFocus();
+        Press(Qt::Key_Right); // text blue 1
+        check(qRgb(254, 255, 255), qRgb(0, 0, 1));
     }
 
     // WCAG 2.2 focus appearance: every pixel of the indicator differs from

@@ -9,6 +9,8 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
 #include <QStringList>
 #include <QTest>
 #include <QtMath>
@@ -65,6 +67,37 @@ private slots:
 
     // The readouts paint themselves; they must look as a QLabel with the same
     // settings looks, for every text a readout shows, narrow and wide.
+    // On a 1024x768 screen (tests/window/screen-1024x768.json) at this
+    // scale, the sample's menu and each of its submenus stand whole on it.
+    void sampleMenuAndSubmenusFitTheScreen() {
+        tintbox::qt::Form1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const QRect screen = form.screen()->geometry();
+        QVERIFY(std::abs(screen.width() * Scale() - 1024) <= 1 &&
+                std::abs(screen.height() * Scale() - 768) <= 1);
+        auto* sample = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        sample->setFocus();
+        QTest::keyClick(form.windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QVERIFY2(screen.contains(menu->geometry()),
+                 qPrintable(QStringLiteral("%1x%2").arg(menu->width()).arg(menu->height())));
+        int submenus = 0;
+        for (QAction* action : menu->actions()) {
+            if (!action->menu())
+                continue;
+            ++submenus;
+            menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Right);
+            QVERIFY(action->menu()->isVisible());
+            QVERIFY2(screen.contains(action->menu()->geometry()), qPrintable(action->text()));
+            QTest::keyClick(action->menu(), Qt::Key_Left);
+        }
+        QCOMPARE(submenus, 3);
+        menu->close();
+    }
+
     void readoutsLookLikeQLabels() {
         tintbox::qt::Form1 form;
         form.show();

@@ -102,7 +102,6 @@ public:
         for (result.actions = 1; result.actions <= actions; ++result.actions) {
             if (!form_)
                 Open();
-            const std::array<int, 6> before = Values();
             const bool wasInBox = InBox();
             const QString action = Act();
             if (!form_)
@@ -113,11 +112,6 @@ public:
                 model_.Deselect();
             if (!wasInBox && InBox() && tabbed_ && !model_.HasSelection())
                 model_.SelectAll();
-            const std::array<int, 6> after = Values();
-            for (std::size_t i = 0; i < after.size(); ++i) {
-                if (after[i] != before[i])
-                    groupChanged_[static_cast<std::size_t>(kChannelBindings[i].group)] = true;
-            }
             const QString failure = Check();
             if (!failure.isEmpty()) {
                 result.failure = QStringLiteral("seed %1, action %2 (%3): %4")
@@ -161,7 +155,6 @@ private:
         form_ = std::make_unique<Form1>();
         form_->show();
         QApplication::setActiveWindow(form_.get());
-        groupChanged_ = {};
         places_.clear();
         for (const layout::ControlSpec& entry : layout::kForm1Controls)
             places_ << form_->findChild<QWidget*>(QString::fromUtf8(entry.name))->geometry();
@@ -349,7 +342,6 @@ private:
         }
 
         QLineEdit* sample = Sample();
-        const QPalette system = QApplication::palette(sample);
         const auto groupColour = [this](ColourGroup group) {
             const std::array<ScrollBar, 3> bars = GroupScrollBars(group);
             return ColourOf(
@@ -357,10 +349,8 @@ private:
                               static_cast<ChannelValue>(Bar(std::size_t(bars[1]))->value()),
                               static_cast<ChannelValue>(Bar(std::size_t(bars[2]))->value())));
         };
-        const QColor back =
-            groupChanged_[0] ? groupColour(ColourGroup::Background) : system.color(QPalette::Base);
-        const QColor fore =
-            groupChanged_[1] ? groupColour(ColourGroup::Text) : system.color(QPalette::Text);
+        const QColor back = groupColour(ColourGroup::Background);
+        const QColor fore = groupColour(ColourGroup::Text);
         QImage pixel(1, 1, QImage::Format_ARGB32);
         sample->render(&pixel, QPoint(), QRegion(sample->width() - 3, sample->height() - 3, 1, 1));
         if (pixel.pixelColor(0, 0) != back)
@@ -397,7 +387,6 @@ private:
     std::uint64_t seed_;
     std::mt19937_64 random_;
     std::unique_ptr<Form1> form_;
-    std::array<bool, 2> groupChanged_{};
     QList<QRect> places_;
     TextModel model_;
     bool tabbed_ = false; // the action was Tab or Shift+Tab

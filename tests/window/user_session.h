@@ -7,8 +7,8 @@
 // the wheel, typing and input-method text, pastes of long and unusual text,
 // resizing and maximising, and closing the window in the middle of a drag.
 // After every action it checks what must always hold: each readout shows its
-// bar's value, the sample box has the colours of its groups (the system's
-// before a group's first change), no control has moved, and the sample text
+// bar's value, the sample box has the colours of its groups, no control has
+// moved, and the sample text
 // is what the typing and pasting made. The same seed gives the same session.
 
 #include <cstdint>
