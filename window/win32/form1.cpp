@@ -5,6 +5,8 @@
 #include "dpi.h"
 #include "layout.h"
 #include "line_breaks.h"
+#include "verdict_panel.h"
+#include "wide_text.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -21,17 +23,6 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"Tintbox.Form1";
 constexpr int kIconResource = 1;
-
-std::wstring Widen(std::string_view text) {
-    if (text.empty())
-        return {};
-    const int size = static_cast<int>(text.size());
-    std::wstring wide(
-        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)),
-        L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
-    return wide;
-}
 
 struct ControlClass {
     const wchar_t* name;
@@ -105,18 +96,6 @@ void SetClipboardText(HWND owner, const std::wstring& text) {
         }
     }
     CloseClipboard();
-}
-
-std::string Narrow(const std::wstring& text) {
-    if (text.empty())
-        return {};
-    const int size = static_cast<int>(text.size());
-    std::string narrow(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), size,
-                                                                    nullptr, 0, nullptr, nullptr)),
-                       '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), size, narrow.data(),
-                        static_cast<int>(narrow.size()), nullptr, nullptr);
-    return narrow;
 }
 
 // Pastes the clipboard's text over the selection, on one line, as one step
@@ -281,16 +260,18 @@ std::unique_ptr<Form1> Form1::Create(HINSTANCE instance) {
     SetWindowPos(form->window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     form->PlaceControls(dpi);
+    // The box shows the pair that the bars and readouts say, from the first
+    // frame and on every colour scheme, high contrast included.
+    const ColourPair start = CurrentPair(*form);
+    form->SetSampleBackColour(start.background);
+    form->SetSampleForeColour(start.text);
 
     // Ctrl+Shift and a letter run a colour command from any control.
     std::vector<ACCEL> keys;
-    for (const layout::ColourShortcut& shortcut : layout::kColourShortcuts) {
-        const auto row = static_cast<WORD>(
-            std::find_if(layout::kColourMenu.begin(), layout::kColourMenu.end(),
-                         [&](const auto& item) { return item.command == shortcut.command; }) -
-            layout::kColourMenu.begin());
-        keys.push_back({FVIRTKEY | FCONTROL | FSHIFT, static_cast<WORD>(shortcut.letter),
-                        static_cast<WORD>(kFirstExtra + row)});
+    for (std::size_t row = 0; row < layout::kColourMenu.size(); ++row) {
+        if (const char letter = layout::kColourMenu[row].shortcut)
+            keys.push_back({FVIRTKEY | FCONTROL | FSHIFT, static_cast<WORD>(letter),
+                            static_cast<WORD>(kFirstExtra + row)});
     }
     form->accelerators_ = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
 
@@ -306,7 +287,8 @@ std::unique_ptr<Form1> Form1::Create(HINSTANCE instance) {
     tool.uId = reinterpret_cast<UINT_PTR>(form->sample_);
     tool.lpszText = form->description_.data();
     SendMessageW(form->tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    form->DescribePair();
+    form->instance_ = instance;
+    form->PairChanged();
     return form;
 }
 
@@ -409,10 +391,8 @@ bool Form1::TranslateDialogMessage(MSG& message) {
 
 std::wstring Form1::Label(layout::ColourCommand command) const {
     std::wstring label = Widen(layout::MenuText(command, CurrentPair(*this)));
-    for (const layout::ColourShortcut& shortcut : layout::kColourShortcuts) {
-        if (shortcut.command == command)
-            label += std::wstring(L"\tCtrl+Shift+") + static_cast<wchar_t>(shortcut.letter);
-    }
+    if (const char letter = layout::MenuItem(command).shortcut)
+        label += std::wstring(L"\tCtrl+Shift+") + static_cast<wchar_t>(letter);
     return label;
 }
 
@@ -421,12 +401,34 @@ bool Form1::Enabled(layout::ColourCommand command) const {
 }
 
 void Form1::Run(layout::ColourCommand command) {
-    const CommandOutcome outcome =
-        OutcomeOf(command, CurrentPair(*this), Narrow(ClipboardText(window_)));
-    if (outcome.copy)
-        SetClipboardText(window_, Widen(*outcome.copy));
-    if (outcome.pair)
-        SetPair(*outcome.pair);
+    // A command acts on the pair, never on where the user is.
+    const HWND focus = GetFocus();
+    if (command == layout::ColourCommand::ShowVerdict) {
+        ToggleVerdictPanel();
+    } else {
+        const CommandOutcome outcome =
+            OutcomeOf(command, CurrentPair(*this), Narrow(ClipboardText(window_)));
+        if (outcome.copy)
+            SetClipboardText(window_, Widen(*outcome.copy));
+        if (outcome.pair)
+            SetPair(*outcome.pair);
+    }
+    if (focus && GetFocus() != focus && IsWindow(focus))
+        SetFocus(focus);
+}
+
+void Form1::ToggleVerdictPanel() {
+    if (verdictPanel_ && verdictPanel_->Visible()) {
+        verdictPanel_->Hide();
+        return;
+    }
+    // Built on first use, so that start-up stays as it was.
+    if (!verdictPanel_)
+        verdictPanel_ = VerdictPanel::Create(instance_, window_);
+    if (!verdictPanel_)
+        return;
+    verdictPanel_->ShowPair(CurrentPair(*this));
+    verdictPanel_->ShowBeside();
 }
 
 void Form1::SetPair(const ColourPair& pair) {
@@ -438,13 +440,24 @@ void Form1::SetPair(const ColourPair& pair) {
 }
 
 void Form1::AddColourCommands(HMENU menu) const {
-    for (std::size_t i = 0; i < layout::kColourMenu.size(); ++i) {
-        const layout::ColourMenuItem& item = layout::kColourMenu[i];
-        if (item.separatorBefore)
-            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        const UINT state = Enabled(item.command) ? UINT{MF_ENABLED} : UINT{MF_GRAYED};
-        AppendMenuW(menu, MF_STRING | state, kFirstExtra + i, Label(item.command).c_str());
+    const auto addItems = [this](HMENU to, layout::ColourMenu where) {
+        for (std::size_t i = 0; i < layout::kColourMenu.size(); ++i) {
+            const layout::ColourMenuItem& item = layout::kColourMenu[i];
+            if (item.menu != where)
+                continue;
+            const UINT state = Enabled(item.command) ? UINT{MF_ENABLED} : UINT{MF_GRAYED};
+            AppendMenuW(to, MF_STRING | state, kFirstExtra + i, Label(item.command).c_str());
+        }
+    };
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    for (const layout::ColourSubmenu& submenu : layout::kColourSubmenus) {
+        const HMENU items = CreatePopupMenu();
+        addItems(items, submenu.menu);
+        AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(items),
+                    Widen(layout::WithMnemonic(submenu.label, submenu.mnemonic)).c_str());
     }
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    addItems(menu, layout::ColourMenu::Top);
 }
 
 void Form1::ShowSampleMenu(LPARAM at) {
@@ -466,9 +479,13 @@ void Form1::ShowSampleMenu(LPARAM at) {
         RunEditCommand(sample_, chosen);
 }
 
-void Form1::DescribePair() {
-    description_ = Widen(PairDescription(CurrentPair(*this)));
+void Form1::PairChanged() {
+    const ColourPair pair = CurrentPair(*this);
+    if (verdictPanel_ && verdictPanel_->Visible())
+        verdictPanel_->ShowPair(pair);
+    description_ = Widen(PairDescription(pair));
     SetSpokenDescription(sample_, description_);
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, sample_, OBJID_CLIENT, CHILDID_SELF);
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -516,7 +533,7 @@ void Form1::Scroll(HWND bar, int code, int thumbPosition) {
         return;
     SetScrollPos(bar, SB_CTL, position, TRUE);
     kChangeHandlers[static_cast<std::size_t>(found - scrollBars_.begin())](*this);
-    DescribePair();
+    PairChanged();
 }
 
 void Form1::Wheel(HWND under, int delta) {
@@ -546,7 +563,7 @@ ChannelValue Form1::Value(ScrollBar bar) const {
 void Form1::SetSampleBackColour(ColourValue colour) {
     backColour_ = static_cast<COLORREF>(colour);
     const HBRUSH old = backBrush_;
-    backBrush_ = CreateSolidBrush(*backColour_);
+    backBrush_ = CreateSolidBrush(backColour_);
     InvalidateRect(sample_, nullptr, TRUE);
     if (old)
         DeleteObject(old);
@@ -580,12 +597,11 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         Scroll(reinterpret_cast<HWND>(lParam), LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_CTLCOLOREDIT:
-        if (reinterpret_cast<HWND>(lParam) == sample_ && (backColour_ || foreColour_)) {
+        if (reinterpret_cast<HWND>(lParam) == sample_) {
             const auto dc = reinterpret_cast<HDC>(wParam);
-            SetTextColor(dc, foreColour_.value_or(GetSysColor(COLOR_WINDOWTEXT)));
-            SetBkColor(dc, backColour_.value_or(GetSysColor(COLOR_WINDOW)));
-            return reinterpret_cast<LRESULT>(backBrush_ ? backBrush_
-                                                        : GetSysColorBrush(COLOR_WINDOW));
+            SetTextColor(dc, foreColour_);
+            SetBkColor(dc, backColour_);
+            return reinterpret_cast<LRESULT>(backBrush_);
         }
         break;
     case WM_ACTIVATE:

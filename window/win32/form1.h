@@ -7,20 +7,21 @@
 // each scroll bar's WM_HSCROLL, and the wheel over a bar, into a new position
 // and a call of that bar's handler, paints the sample box in the colours the
 // handlers set, keeps pasted text on one line, gives the controls the names
-// a screen reader speaks, runs the sample box's colour commands, and gives
-// the handlers MixerView over the real controls. It does not run the message
+// a screen reader speaks, runs the sample box's colour commands, shows the
+// verdict panel, and gives the handlers MixerView over the real controls.
+// The sample box shows the bars' pair from the start. It does not run the message
 // loop; the caller's loop passes each message to TranslateDialogMessage
 // first, so that Tab moves the focus and the shortcuts reach the window.
 
 #include "colour_commands.h"
 #include "colour_pair.h"
 #include "mixer.h"
+#include "verdict_panel.h"
 
 #include <windows.h>
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,8 @@ public:
 
     // Null once the window has been closed.
     HWND Handle() const { return window_; }
+    // The verdict panel, once a command has shown it.
+    const VerdictPanel* Panel() const { return verdictPanel_.get(); }
     // The control of a row of the layout table.
     HWND Control(std::size_t row) const { return controls_[row]; }
 
@@ -73,9 +76,11 @@ private:
     void Wheel(HWND under, int delta);
     void SetPair(const ColourPair& pair);
     void AddColourCommands(HMENU menu) const;
-    // The sample box's tooltip and accessible description: the pair, its
-    // ratio and verdicts, as the bars stand.
-    void DescribePair();
+    void ToggleVerdictPanel();
+    // After each change of the pair: the sample box's tooltip and accessible
+    // description (the pair, its ratio and verdicts), with the event that
+    // tells a screen reader, and the verdict panel.
+    void PairChanged();
     void FreeFonts();
 
     HWND window_ = nullptr;
@@ -94,10 +99,12 @@ private:
     HFONT sampleFont_ = nullptr;
     HFONT defaultFont_ = nullptr;
 
-    // Unset until the group's first change: the box keeps the system colours.
-    std::optional<COLORREF> backColour_;
-    std::optional<COLORREF> foreColour_;
+    COLORREF backColour_ = 0;
+    COLORREF foreColour_ = 0;
     HBRUSH backBrush_ = nullptr;
+
+    HINSTANCE instance_ = nullptr;
+    std::unique_ptr<VerdictPanel> verdictPanel_; // built on first use
 };
 
 } // namespace tintbox::win32

@@ -18,6 +18,7 @@
 #include <cwchar>
 #include <fstream>
 #include <initializer_list>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -189,6 +190,42 @@ protected:
         return paint;
     }
 
+    // A file beside this test program.
+    static std::wstring Beside(const wchar_t* name) {
+        wchar_t folder[MAX_PATH];
+        GetModuleFileNameW(nullptr, folder, MAX_PATH);
+        std::wstring path = folder;
+        path.resize(path.find_last_of(L"\\/") + 1);
+        return path + name;
+    }
+    static std::wstring Hex(HWND window) {
+        wchar_t handle[32];
+        swprintf(handle, 32, L" %llx",
+                 static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(window)));
+        return handle;
+    }
+    // Starts a probe, a program of its own as a screen reader is.
+    static PROCESS_INFORMATION StartProbe(std::wstring command) {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        EXPECT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                   nullptr, &startup, &process));
+        return process;
+    }
+    // The probe's questions arrive as messages to this thread: answer them
+    // until it is done, and return its exit status.
+    DWORD AnswerUntilDone(PROCESS_INFORMATION& process) {
+        while (MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, INFINITE, QS_ALLINPUT) !=
+               WAIT_OBJECT_0)
+            Pump();
+        DWORD status = 1;
+        GetExitCodeProcess(process.hProcess, &status);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        return status;
+    }
+
     std::unique_ptr<Form1> form;
 };
 
@@ -260,13 +297,43 @@ TEST_F(Form1Win32, ControlsStandWhereTheTablePutsThem) {
     }
 }
 
-TEST_F(Form1Win32, StartsWithStoredCaptionsSystemColoursAndFocusOnTheFirstBar) {
+TEST_F(Form1Win32, StartsWithStoredCaptionsTheBarsPairAndFocusOnTheFirstBar) {
     EXPECT_EQ(ReadoutTexts(), (std::vector<std::wstring>{L"255", L"255", L"255", L"0", L"0", L"0",
                                                          L"FF", L"FF", L"FF", L"0", L"0", L"0"}));
     const Paint paint = SamplePaint();
-    EXPECT_EQ(paint.background, GetSysColor(COLOR_WINDOW));
-    EXPECT_EQ(paint.text, GetSysColor(COLOR_WINDOWTEXT));
+    EXPECT_EQ(paint.background, RGB(255, 255, 255));
+    EXPECT_EQ(paint.text, RGB(0, 0, 0));
     EXPECT_EQ(GetFocus(), Control("HScroll1"));
+}
+
+// A dark scheme, as a high-contrast theme sets it: light text on a black
+// window. The box shows the bars' pair all the same, at start and after a
+// step of either group, in its painted pixels.
+TEST_F(Form1Win32, DarkSchemeShowsTheBarsPair) {
+    form.reset();
+    const int elements[] = {COLOR_WINDOW, COLOR_WINDOWTEXT};
+    const COLORREF before[] = {GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT)};
+    const COLORREF dark[] = {RGB(0, 0, 0), RGB(255, 255, 0)};
+    ASSERT_TRUE(SetSysColors(2, elements, dark));
+    SetUp();
+    const auto pixel = [this] {
+        const HWND sample = Control("Text1");
+        RedrawWindow(sample, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        RECT area;
+        GetClientRect(sample, &area);
+        const HDC dc = GetDC(sample);
+        const COLORREF colour = GetPixel(dc, area.right - 3, area.bottom - 3);
+        ReleaseDC(sample, dc);
+        return colour;
+    };
+    EXPECT_EQ(pixel(), RGB(255, 255, 255));
+    EXPECT_EQ(SamplePaint().text, RGB(0, 0, 0));
+    Click(Control("HScroll1"), 4, 8);
+    EXPECT_EQ(pixel(), RGB(254, 255, 255));
+    EXPECT_EQ(SamplePaint().text, RGB(0, 0, 0));
+    StepTo("HScroll6", 1);
+    EXPECT_EQ(SamplePaint().text, RGB(0, 0, 1));
+    SetSysColors(2, elements, before);
 }
 
 TEST_F(Form1Win32, GreenBackgroundArrowClickFromWhite) {
@@ -731,34 +798,12 @@ TEST_F(Form1Win32, ScreenReaderHearsTheTableNamesAndTheStandardRest) {
 
 TEST_F(Form1Win32, ScreenReaderInAnotherProcessHearsTheTableTexts) {
     const std::vector<Spoken> rows = SpokenTable();
-    wchar_t folder[MAX_PATH];
-    GetModuleFileNameW(nullptr, folder, MAX_PATH);
-    std::wstring probe = folder;
-    probe.resize(probe.find_last_of(L"\\/") + 1);
-    const std::wstring output = probe + L"msaa_probe.txt";
-    std::wstring command = L"\"" + probe + L"" TINTBOX_MSAA_PROBE L"\" \"" + output + L"\"";
-    for (const Spoken& row : rows) {
-        wchar_t handle[32];
-        swprintf(handle, 32, L" %llx",
-                 static_cast<unsigned long long>(
-                     reinterpret_cast<UINT_PTR>(Control(row.control.c_str()))));
-        command += handle;
-    }
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               nullptr, &startup, &process));
-    // The probe's questions arrive as messages to this thread: answer them
-    // until it is done.
-    while (MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, INFINITE, QS_ALLINPUT) !=
-           WAIT_OBJECT_0)
-        Pump();
-    DWORD status = 1;
-    GetExitCodeProcess(process.hProcess, &status);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    ASSERT_EQ(status, 0u);
+    const std::wstring output = Beside(L"msaa_probe.txt");
+    std::wstring command = L"\"" + Beside(L"" TINTBOX_MSAA_PROBE) + L"\" \"" + output + L"\"";
+    for (const Spoken& row : rows)
+        command += Hex(Control(row.control.c_str()));
+    PROCESS_INFORMATION process = StartProbe(command);
+    ASSERT_EQ(AnswerUntilDone(process), 0u);
 
     std::ifstream lines(std::string(output.begin(), output.end()), std::ios::binary);
     std::string line;
@@ -854,15 +899,23 @@ protected:
         const HeldKeys held{VK_CONTROL, VK_SHIFT};
         Key(static_cast<UINT>(letter));
     }
-    // Opens the sample box's menu and presses the item's key in it.
+    // Opens the sample box's menu and presses the keys of the item's
+    // submenu and of the item in it.
     void Choose(layout::ColourCommand command) {
         const HWND sample = Control("Text1");
-        for (const layout::ColourMenuItem& item : layout::kColourMenu) {
-            if (item.command == command)
-                PostMessageW(sample, WM_KEYDOWN, static_cast<WPARAM>(item.mnemonic), 1);
+        const layout::ColourMenuItem& item = layout::MenuItem(command);
+        for (const layout::ColourSubmenu& submenu : layout::kColourSubmenus) {
+            if (submenu.menu == item.menu)
+                PostMessageW(sample, WM_KEYDOWN, static_cast<WPARAM>(submenu.mnemonic), 1);
         }
+        PostMessageW(sample, WM_KEYDOWN, static_cast<WPARAM>(item.mnemonic), 1);
         SendMessageW(sample, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(sample), -1);
         Pump();
+    }
+    std::wstring PanelText() const {
+        wchar_t text[128] = {};
+        GetWindowTextW(form->Panel()->Verdict(), text, 128);
+        return text;
     }
 };
 
@@ -949,10 +1002,83 @@ TEST_F(ColourCommands, TheBoxDescribesThePairAfterEveryChange) {
     Click(Control("HScroll2"), 4, 8);
     EXPECT_EQ(description(),
               L"背景 #FFFEFF、文字 #000000、コントラスト比 20.87:1、AA 合格、AAA 合格");
-    EXPECT_EQ(form->Label(layout::ColourCommand::Verdict),
-              L"コントラスト比 20.87:1　AA 合格　AAA 合格");
-    EXPECT_FALSE(form->Enabled(layout::ColourCommand::Verdict));
+    EXPECT_EQ(form->Label(layout::ColourCommand::CopyVerdict),
+              L"判定をコピー: コントラスト比 20.87:1　AA 合格　AAA 合格(&V)");
+    EXPECT_TRUE(form->Enabled(layout::ColourCommand::CopyVerdict));
+    Choose(layout::ColourCommand::CopyVerdict);
+    EXPECT_EQ(ClipboardText(form->Handle()), L"コントラスト比 20.87:1　AA 合格　AAA 合格");
     CoUninitialize();
+}
+
+TEST_F(ColourCommands, VerdictPanelFollowsThePairAndTheSameKeyHidesIt) {
+    EXPECT_FALSE(form->Panel()); // built on first use
+    SetFocus(Control("HScroll2"));
+    Shortcut('R');
+    ASSERT_TRUE(form->Panel() && form->Panel()->Visible());
+    EXPECT_EQ(GetFocus(), Control("HScroll2"));
+    wchar_t title[32] = {};
+    GetWindowTextW(form->Panel()->Handle(), title, 32);
+    EXPECT_STREQ(title, L"判定");
+    EXPECT_EQ(GetWindow(form->Panel()->Handle(), GW_OWNER), form->Handle());
+    // Beside the window, not over the sample box.
+    RECT panel, sample, overlap;
+    GetWindowRect(form->Panel()->Handle(), &panel);
+    GetWindowRect(Control("Text1"), &sample);
+    EXPECT_FALSE(IntersectRect(&overlap, &panel, &sample));
+    EXPECT_EQ(PanelText(), L"コントラスト比 21.00:1　AA 合格　AAA 合格");
+
+    StepTo("HScroll4", 0x77);
+    StepTo("HScroll5", 0x77);
+    StepTo("HScroll6", 0x77);
+    EXPECT_EQ(PanelText(), L"コントラスト比 4.47:1　AA 不合格　AAA 不合格");
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    IAccessible* object = nullptr;
+    ASSERT_TRUE(SUCCEEDED(
+        AccessibleObjectFromWindow(form->Panel()->Verdict(), static_cast<DWORD>(OBJID_CLIENT),
+                                   __uuidof(IAccessible), reinterpret_cast<void**>(&object))));
+    BSTR name = nullptr;
+    object->get_accName(Self(), &name);
+    object->Release();
+    EXPECT_EQ(Take(name), L"コントラスト比 4.47:1　AA 不合格　AAA 不合格");
+    CoUninitialize();
+
+    Shortcut('R');
+    EXPECT_FALSE(form->Panel()->Visible());
+    EXPECT_EQ(GetFocus(), Control("HScroll6"));
+    Choose(layout::ColourCommand::ShowVerdict);
+    EXPECT_TRUE(form->Panel()->Visible());
+    EXPECT_EQ(PanelText(), L"コントラスト比 4.47:1　AA 不合格　AAA 不合格");
+    EXPECT_EQ(GetFocus(), Control("Text1"));
+}
+
+// A screen reader in another process hears that the pair changed: the sample
+// box's description and the panel's verdict, each with its new text.
+TEST_F(ColourCommands, ListenerInAnotherProcessHearsEachChange) {
+    Shortcut('R');
+    ASSERT_TRUE(form->Panel());
+    const HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, L"TintboxWinEventProbeReady");
+    const std::wstring output = Beside(L"winevent_probe.txt");
+    PROCESS_INFORMATION process = StartProbe(L"\"" + Beside(L"" TINTBOX_WINEVENT_PROBE) + L"\" \"" +
+                                             output + L"\" TintboxWinEventProbeReady" +
+                                             Hex(Control("Text1")) + Hex(form->Panel()->Verdict()));
+    const HANDLE waits[] = {ready, process.hProcess};
+    while (MsgWaitForMultipleObjects(2, waits, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 2)
+        Pump();
+    Click(Control("HScroll2"), 4, 8);
+    ASSERT_EQ(AnswerUntilDone(process), 0u);
+    CloseHandle(ready);
+
+    std::ifstream lines(std::string(output.begin(), output.end()), std::ios::binary);
+    std::set<std::wstring> heard;
+    for (std::string line; std::getline(lines, line);)
+        heard.insert(FromUtf8(line));
+    EXPECT_TRUE(
+        heard.count(L"description" + Hex(Control("Text1")) +
+                    L"\t背景 #FFFEFF、文字 #000000、コントラスト比 20.87:1、AA 合格、AAA 合格"))
+        << heard.size();
+    EXPECT_TRUE(heard.count(L"name" + Hex(form->Panel()->Verdict()) +
+                            L"\tコントラスト比 20.87:1　AA 合格　AAA 合格"));
+    DeleteFileW(output.c_str());
 }
 
 } // namespace

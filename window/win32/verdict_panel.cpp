@@ -1,0 +1,254 @@
+#include "verdict_panel.h"
+
+#include "contrast.h"
+#include "dpi.h"
+#include "verdicts.h"
+#include "wide_text.h"
+
+#include <string>
+#include <vector>
+
+namespace tintbox::win32 {
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"Tintbox.VerdictPanel";
+
+// The criteria's table: what, level, minimum and verdict, each cell a static
+// this many quarters of an average character wide.
+constexpr std::array<int, 4> kColumnWidths{56, 36, 32, 40};
+
+} // namespace
+
+std::unique_ptr<VerdictPanel> VerdictPanel::Create(HINSTANCE instance, HWND owner) {
+    static const ATOM windowClass = [instance] {
+        WNDCLASSEXW definition{};
+        definition.cbSize = sizeof definition;
+        definition.lpfnWndProc = WindowProc;
+        definition.hInstance = instance;
+        definition.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+        definition.lpszClassName = kWindowClass;
+        return RegisterClassExW(&definition);
+    }();
+    if (!windowClass)
+        return nullptr;
+    std::unique_ptr<VerdictPanel> panel(new VerdictPanel);
+    panel->owner_ = owner;
+    panel->window_ = CreateWindowExW(
+        0, kWindowClass, L"判定", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance, panel.get());
+    if (!panel->window_)
+        return nullptr;
+    const auto label = [&](const std::wstring& text) {
+        return CreateWindowExW(0, L"STATIC", text.c_str(),
+                               WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0,
+                               panel->window_, nullptr, instance, nullptr);
+    };
+    panel->ratio_ = label(L"");
+    panel->verdict_ = label(L"");
+    for (std::size_t i = 0; i < kCriteria.size(); ++i) {
+        label(Widen(kCriteria[i].what));
+        label(Widen(kCriteria[i].level));
+        label(Widen(kCriteria[i].ratio));
+        panel->words_[i] = label(L"");
+    }
+    label(Widen(kLargeTextNote));
+    panel->Layout();
+    panel->PickColours();
+    return panel;
+}
+
+VerdictPanel::~VerdictPanel() {
+    if (window_)
+        DestroyWindow(window_);
+    for (HGDIOBJ object : {static_cast<HGDIOBJ>(font_), static_cast<HGDIOBJ>(large_),
+                           static_cast<HGDIOBJ>(background_)}) {
+        if (object)
+            DeleteObject(object);
+    }
+}
+
+void VerdictPanel::Layout() {
+    const UINT dpi = WindowDpi(window_);
+    // The system's message font, the size a user reads, and two and a half
+    // times that for the ratio.
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    LOGFONTW font = metrics.lfMessageFont;
+    font.lfHeight = MulDiv(font.lfHeight, static_cast<int>(dpi), static_cast<int>(SystemDpi()));
+    for (HFONT old : {font_, large_}) {
+        if (old)
+            DeleteObject(old);
+    }
+    font_ = CreateFontIndirectW(&font);
+    font.lfHeight = font.lfHeight * 5 / 2;
+    font.lfWeight = FW_BOLD;
+    large_ = CreateFontIndirectW(&font);
+
+    const HDC dc = GetDC(window_);
+    const HGDIOBJ previous = SelectObject(dc, font_);
+    TEXTMETRICW text{};
+    GetTextMetricsW(dc, &text);
+    SelectObject(dc, large_);
+    TEXTMETRICW largeText{};
+    GetTextMetricsW(dc, &largeText);
+    SelectObject(dc, previous);
+    ReleaseDC(window_, dc);
+
+    const int unit = text.tmAveCharWidth; // four of these make a column unit
+    const int line = text.tmHeight + text.tmExternalLeading + 2;
+    const int margin = 2 * unit;
+    int width = 0;
+    for (const int column : kColumnWidths)
+        width += column * unit / 4;
+
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(window_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    int y = margin;
+    std::size_t next = 0;
+    const auto place = [&](HWND child, int x, int w, int h, HFONT with) {
+        SetWindowPos(child, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(with), FALSE);
+    };
+    place(children[next++], margin, width, largeText.tmHeight + 2, large_);
+    y += largeText.tmHeight + line / 2;
+    place(children[next++], margin, width, line, font_);
+    y += line + line / 2;
+    for (std::size_t row = 0; row < kCriteria.size(); ++row) {
+        int x = margin;
+        for (const int column : kColumnWidths) {
+            place(children[next++], x, column * unit / 4, line, font_);
+            x += column * unit / 4;
+        }
+        y += line;
+    }
+    y += line / 2;
+    place(children[next++], margin, width, 2 * line, font_);
+    y += 2 * line + margin;
+
+    RECT frame{0, 0, width + 2 * margin, y};
+    AdjustFrame(frame, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, 0, dpi);
+    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void VerdictPanel::ShowPair(const ColourPair& pair) {
+    const double ratio = ContrastRatio(pair.text, pair.background);
+    SetWindowTextW(ratio_, Widen(RatioText(ratio)).c_str());
+    for (std::size_t i = 0; i < kCriteria.size(); ++i)
+        SetWindowTextW(words_[i], Widen(VerdictWord(ratio, kCriteria[i].minimum)).c_str());
+    const std::wstring line = Widen(VerdictLine(pair));
+    wchar_t old[128] = {};
+    GetWindowTextW(verdict_, old, 128);
+    if (line != old) {
+        SetWindowTextW(verdict_, line.c_str());
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, verdict_, OBJID_CLIENT, CHILDID_SELF);
+    }
+    // A verdict that passes or fails anew is what a listener must not miss.
+    const unsigned bits = VerdictBits(pair);
+    if (bits != verdictBits_) {
+        if (verdictBits_ != ~0u)
+            NotifyWinEvent(EVENT_SYSTEM_ALERT, verdict_, OBJID_CLIENT, CHILDID_SELF);
+        verdictBits_ = bits;
+    }
+}
+
+void VerdictPanel::ShowBeside() {
+    if (!Visible()) {
+        RECT owner{}, panel{};
+        GetWindowRect(owner_, &owner);
+        GetWindowRect(window_, &panel);
+        const int width = panel.right - panel.left, height = panel.bottom - panel.top;
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
+        const RECT& work = monitor.rcWork;
+        constexpr int kGap = 8;
+        const POINT places[] = {{owner.right + kGap, owner.top},
+                                {owner.left - kGap - width, owner.top},
+                                {owner.left, owner.bottom + kGap}};
+        for (const POINT& at : places) {
+            if (at.x >= work.left && at.y >= work.top && at.x + width <= work.right &&
+                at.y + height <= work.bottom) {
+                SetWindowPos(window_, nullptr, at.x, at.y, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                break;
+            }
+        }
+    }
+    ShowWindow(window_, SW_SHOWNOACTIVATE);
+}
+
+void VerdictPanel::Hide() {
+    ShowWindow(window_, SW_HIDE);
+}
+
+bool VerdictPanel::Visible() const {
+    return IsWindowVisible(window_) != FALSE;
+}
+
+LRESULT CALLBACK VerdictPanel::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    }
+    auto* panel = reinterpret_cast<VerdictPanel*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!panel || !panel->window_)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return panel->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT VerdictPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CTLCOLORSTATIC: {
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, static_cast<COLORREF>(colours_.text));
+        SetBkColor(dc, static_cast<COLORREF>(colours_.background));
+        return reinterpret_cast<LRESULT>(background_);
+    }
+    case WM_ERASEBKGND: {
+        RECT area;
+        GetClientRect(window_, &area);
+        FillRect(reinterpret_cast<HDC>(wParam), &area, background_);
+        return 1;
+    }
+    case WM_KEYDOWN:
+        if (wParam == VK_ESCAPE) {
+            Hide();
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        // Closing hides: the same command shows it again, as it was.
+        Hide();
+        return 0;
+    case WM_SYSCOLORCHANGE:
+        PickColours();
+        break;
+    case WM_NCDESTROY: {
+        const HWND window = window_;
+        window_ = nullptr;
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void VerdictPanel::PickColours() {
+    // The system's dialog colours where they read at 7:1, else black and
+    // white; again whenever the user picks another scheme.
+    colours_ = ReadableColours(static_cast<ColourValue>(GetSysColor(COLOR_3DFACE)),
+                               static_cast<ColourValue>(GetSysColor(COLOR_WINDOWTEXT)));
+    if (background_)
+        DeleteObject(background_);
+    background_ = CreateSolidBrush(static_cast<COLORREF>(colours_.background));
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+} // namespace tintbox::win32

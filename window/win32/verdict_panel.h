@@ -1,0 +1,64 @@
+#pragma once
+
+// The verdict panel on Win32: a small window of its own, titled "判定" and
+// owned by the mixer window (it closes with it and stays out of the
+// taskbar), that shows a pair's contrast ratio in large type and, in words,
+// its verdict under each WCAG 2.2 criterion of logic/verdicts.h. It is
+// handed each pair and shows it; it sets no colour and knows nothing of the
+// mixer window's controls. Its text reads at 7:1 or more on any colour
+// scheme, high contrast included. Esc in it closes it.
+//
+// For screen readers its static "verdict" holds the verdict line; each new
+// line sends EVENT_OBJECT_NAMECHANGE for it, and a verdict that crosses AA
+// or AAA sends EVENT_SYSTEM_ALERT for it as well.
+
+#include "colour_pair.h"
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+
+namespace tintbox::win32 {
+
+class VerdictPanel final {
+public:
+    // Creates the panel, hidden.
+    static std::unique_ptr<VerdictPanel> Create(HINSTANCE instance, HWND owner);
+    ~VerdictPanel();
+
+    VerdictPanel(const VerdictPanel&) = delete;
+    VerdictPanel& operator=(const VerdictPanel&) = delete;
+
+    void ShowPair(const ColourPair& pair);
+
+    // Shows the panel beside its owner, without taking the activation.
+    void ShowBeside();
+    void Hide();
+    bool Visible() const;
+
+    HWND Handle() const { return window_; }
+    // The static that holds the verdict line.
+    HWND Verdict() const { return verdict_; }
+
+private:
+    VerdictPanel() = default;
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void Layout();
+    void PickColours();
+
+    HWND window_ = nullptr;
+    HWND owner_ = nullptr;
+    HWND ratio_ = nullptr;
+    HWND verdict_ = nullptr;
+    std::array<HWND, 5> words_{};
+    HFONT font_ = nullptr;
+    HFONT large_ = nullptr;
+    HBRUSH background_ = nullptr;
+    ColourPair colours_{}; // the panel's own: background and text
+    unsigned verdictBits_ = ~0u;
+};
+
+} // namespace tintbox::win32
