@@ -17,6 +17,8 @@ TINTBOX_TEST_PACKAGES=(
     # A desktop's platform theme, and faces for the scripts that the tests
     # paste in: Arabic, Devanagari and colour emoji.
     qt6ct fonts-dejavu-core fonts-lohit-deva fonts-noto-color-emoji
+    # A screen reader's side of AT-SPI, on a private session bus.
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 # The Windows build and its tests under Wine.

@@ -4,6 +4,7 @@
 #include "verdicts.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeySequence>
@@ -29,8 +30,55 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Sets a label's text and tells assistive technology what the text now is:
-// a label of its own announces only that its name changed.
+// The verdict label as a screen reader reads it: a static text whose text
+// it can read, so that each new verdict goes out as a change of that text.
+// Qt's own label has no text to read, only a name, and sends no text change.
+class SpokenLabel final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit SpokenLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? Text() : QAccessibleWidget::text(kind);
+    }
+
+    QString text(int start, int end) const override { return Text().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Text().size()); }
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+    // Nothing to select, no caret, nothing to scroll.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+
+private:
+    QString Text() const { return static_cast<const QLabel*>(object())->text(); }
+};
+
+constexpr QLatin1StringView kVerdictName("verdict");
+
+QAccessibleInterface* SpokenLabelFactory(const QString& className, QObject* object) {
+    if (className == QLatin1StringView("QLabel") && object->objectName() == kVerdictName &&
+        dynamic_cast<VerdictPanel*>(object->parent()))
+        return new SpokenLabel(static_cast<QLabel*>(object));
+    return nullptr;
+}
+
+// Sets a label's text and tells assistive technology what the text now is.
 void SetSpokenText(QLabel* label, const QString& text) {
     const QString old = label->text();
     if (old == text)
@@ -61,8 +109,13 @@ VerdictPanel::VerdictPanel(QWidget* owner) : QWidget(owner, Qt::Window) {
     ratio_->setFont(large);
     grid->addWidget(ratio_, 0, 0, 1, 4);
 
+    static const bool spoken = [] {
+        QAccessible::installFactory(SpokenLabelFactory);
+        return true;
+    }();
+    Q_UNUSED(spoken);
     verdict_ = new QLabel(this);
-    verdict_->setObjectName(QStringLiteral("verdict"));
+    verdict_->setObjectName(kVerdictName);
     grid->addWidget(verdict_, 1, 0, 1, 4);
 
     for (std::size_t i = 0; i < kCriteria.size(); ++i) {
