@@ -16,9 +16,10 @@ std::string CriterionLine(const Criterion& criterion, const ColourPair& pair) {
     return line;
 }
 
-unsigned VerdictBits(const ColourPair& pair) {
+std::string VerdictWords(const ColourPair& pair) {
     const double ratio = ContrastRatio(pair.text, pair.background);
-    return (ratio >= kAaRatio ? 1u : 0u) | (ratio >= kAaaRatio ? 2u : 0u);
+    return "AA " + std::string(VerdictWord(ratio, kAaRatio)) + "、AAA " +
+           std::string(VerdictWord(ratio, kAaaRatio));
 }
 
 ColourPair ReadableColours(ColourValue window, ColourValue windowText, double minimum) {

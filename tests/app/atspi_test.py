@@ -90,7 +90,7 @@ class ScreenReader(unittest.TestCase):
             GLib.MainContext.default().iteration(False)
         self.fail("the program never joined the accessibility bus")
 
-    def test_each_step_tells_the_sample_description_and_the_panel_verdict(self):
+    def test_each_step_is_told_and_a_crossed_verdict_on_the_focused_bar(self):
         app = self.application()
         listener = Listener("object:property-change:accessible-description",
                             "object:text-changed")
@@ -110,10 +110,28 @@ class ScreenReader(unittest.TestCase):
             kind.startswith("object:text-changed") and text == verdict
             for kind, _, _, text in heard))
 
+        # Text red to 255 by its End key: #FF0000 on #FFFEFF fails AA and the
+        # focused bar, whose description is the verdicts, says so. The click
+        # left the focus on HScroll2; two Tabs bring it to HScroll4.
+        listener.heard.clear()
+        for _ in range(2):
+            self.session.press("Tab")
+        self.session.press("End")
+        listener.wait_for(lambda heard: any(
+            kind == "object:property-change:accessible-description" and name == "文字 赤"
+            and text_description == "AA 不合格、AAA 不合格"
+            for kind, name, text_description, _ in heard))
+        # Its step to 254 crosses nothing: the bar's description stays.
+        listener.heard.clear()
+        self.session.press("Left")
+        listener.wait_for(lambda heard: any(name == "文字見本" for _, name, _, _ in heard))
+        self.assertFalse([event for event in listener.heard if event[1] == "文字 赤"])
+
         panel = find(app, lambda a: a.get_name() == "判定")
         label = find(panel, lambda a: has_text(a)
                      and Atspi.Text.get_text(a, 0, -1).startswith("コントラスト比"))
-        self.assertEqual(Atspi.Text.get_text(label, 0, -1), verdict)
+        self.assertEqual(Atspi.Text.get_text(label, 0, -1),
+                         "コントラスト比 4.00:1　AA 不合格　AAA 不合格")
 
 
 if __name__ == "__main__":

@@ -996,6 +996,21 @@ private slots:
         QCOMPARE(field, shown.color(QPalette::Window));
     }
 
+    // The bars say the verdicts alone, which change only when one is
+    // crossed; the events that tell a screen reader are checked on a real
+    // desktop bus (atspi_test.py).
+    void barsSayTheVerdicts() {
+        QScrollBar* bar = Bar("HScroll4");
+        QCOMPARE(bar->accessibleDescription(), QStringLiteral("AA 合格、AAA 合格"));
+        StepTo(bar, 0x77);
+        StepTo(Bar("HScroll5"), 0x77);
+        QCOMPARE(bar->accessibleDescription(), QStringLiteral("AA 合格、AAA 不合格"));
+        bar->setFocus();
+        Press(Qt::Key_End); // #FF7700 on white: 2.66:1
+        QCOMPARE(bar->accessibleDescription(), QStringLiteral("AA 不合格、AAA 不合格"));
+        QCOMPARE(Bar("HScroll1")->accessibleDescription(), bar->accessibleDescription());
+    }
+
     void shiftF10AndTheMenuKeyOpenTheSampleMenu_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");

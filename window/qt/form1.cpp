@@ -8,6 +8,7 @@
 #include "layout.h"
 #include "line_breaks.h"
 #include "verdict_panel.h"
+#include "verdicts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -656,6 +657,11 @@ void Form1::PairChanged() {
     const QString description = QString::fromStdString(PairDescription(pair));
     sample_->setToolTip(description);
     sample_->setAccessibleDescription(description);
+    const QString words = QString::fromStdString(VerdictWords(pair));
+    for (QScrollBar* bar : scrollBars_) {
+        if (bar->accessibleDescription() != words)
+            bar->setAccessibleDescription(words);
+    }
     if (verdictPanel_ && verdictPanel_->isVisible())
         verdictPanel_->ShowPair(pair);
 }

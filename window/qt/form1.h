@@ -50,7 +50,8 @@ private:
     void AddColourCommands(QMenu& menu);
     void ToggleVerdictPanel();
     // After each change of the pair: the sample box's tooltip and accessible
-    // description (the pair, its ratio and verdicts) and the verdict panel.
+    // description (the pair, its ratio and verdicts), the bars' descriptions
+    // (the verdicts alone) and the verdict panel.
     void PairChanged();
 
     std::array<QScrollBar*, 6> scrollBars_{};

@@ -147,14 +147,7 @@ void VerdictPanel::ShowPair(const ColourPair& pair) {
         rows_[i]->setText(FromUtf8(VerdictWord(ratio, kCriteria[i].minimum)));
         rows_[i]->setAccessibleName(QString::fromStdString(CriterionLine(kCriteria[i], pair)));
     }
-    const QString line = QString::fromStdString(VerdictLine(pair));
-    SetSpokenText(verdict_, line);
-    // A verdict that passes or fails anew is what a listener must not miss.
-    const unsigned bits = VerdictBits(pair);
-    if (bits != verdictBits_) {
-        verdictBits_ = bits;
-        setAccessibleDescription(line);
-    }
+    SetSpokenText(verdict_, QString::fromStdString(VerdictLine(pair)));
 }
 
 void VerdictPanel::ShowBeside(const QWidget& owner) {

@@ -7,9 +7,8 @@
 // reads at 7:1 or more on any palette. Ctrl+Shift+R or Esc in it closes it.
 //
 // For screen readers it is a window named "判定" whose label "verdict"
-// holds the verdict line; each new verdict line is announced as the label's
-// text change, and a verdict that crosses AA or AAA is also announced as a
-// change of the window's description.
+// holds the verdict line, as a text they read; each new line goes out as a
+// change of that text.
 
 #include "colour_pair.h"
 
@@ -40,7 +39,6 @@ private:
     QLabel* ratio_ = nullptr;
     QLabel* verdict_ = nullptr;
     std::array<QLabel*, 5> rows_{};
-    unsigned verdictBits_ = ~0u;
 };
 
 } // namespace tintbox::qt

@@ -6,6 +6,7 @@
 #include "layout.h"
 #include "line_breaks.h"
 #include "verdict_panel.h"
+#include "verdicts.h"
 #include "wide_text.h"
 
 #include <commctrl.h>
@@ -486,6 +487,14 @@ void Form1::PairChanged() {
     description_ = Widen(PairDescription(pair));
     SetSpokenDescription(sample_, description_);
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, sample_, OBJID_CLIENT, CHILDID_SELF);
+    std::wstring words = Widen(VerdictWords(pair));
+    if (words != verdictWords_) {
+        verdictWords_ = std::move(words);
+        for (const HWND bar : scrollBars_) {
+            SetSpokenDescription(bar, verdictWords_);
+            NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, bar, OBJID_CLIENT, CHILDID_SELF);
+        }
+    }
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;

@@ -78,8 +78,9 @@ private:
     void AddColourCommands(HMENU menu) const;
     void ToggleVerdictPanel();
     // After each change of the pair: the sample box's tooltip and accessible
-    // description (the pair, its ratio and verdicts), with the event that
-    // tells a screen reader, and the verdict panel.
+    // description (the pair, its ratio and verdicts), the bars' descriptions
+    // (the verdicts alone), each with the event that tells a screen reader,
+    // and the verdict panel.
     void PairChanged();
     void FreeFonts();
 
@@ -92,8 +93,9 @@ private:
     HWND tooltip_ = nullptr;
     HACCEL accelerators_ = nullptr;
     std::wstring description_;
-    HWND wheelBar_ = nullptr; // the bar that wheelDelta_ belongs to
-    int wheelDelta_ = 0;      // less than a notch, not yet stepped
+    std::wstring verdictWords_; // the bars' description
+    HWND wheelBar_ = nullptr;   // the bar that wheelDelta_ belongs to
+    int wheelDelta_ = 0;        // less than a notch, not yet stepped
 
     HFONT captionFont_ = nullptr;
     HFONT sampleFont_ = nullptr;

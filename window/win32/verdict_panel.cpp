@@ -146,13 +146,6 @@ void VerdictPanel::ShowPair(const ColourPair& pair) {
         SetWindowTextW(verdict_, line.c_str());
         NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, verdict_, OBJID_CLIENT, CHILDID_SELF);
     }
-    // A verdict that passes or fails anew is what a listener must not miss.
-    const unsigned bits = VerdictBits(pair);
-    if (bits != verdictBits_) {
-        if (verdictBits_ != ~0u)
-            NotifyWinEvent(EVENT_SYSTEM_ALERT, verdict_, OBJID_CLIENT, CHILDID_SELF);
-        verdictBits_ = bits;
-    }
 }
 
 void VerdictPanel::ShowBeside() {

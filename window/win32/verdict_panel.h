@@ -9,8 +9,7 @@
 // scheme, high contrast included. Esc in it closes it.
 //
 // For screen readers its static "verdict" holds the verdict line; each new
-// line sends EVENT_OBJECT_NAMECHANGE for it, and a verdict that crosses AA
-// or AAA sends EVENT_SYSTEM_ALERT for it as well.
+// line sends EVENT_OBJECT_NAMECHANGE for it.
 
 #include "colour_pair.h"
 
@@ -58,7 +57,6 @@ private:
     HFONT large_ = nullptr;
     HBRUSH background_ = nullptr;
     ColourPair colours_{}; // the panel's own: background and text
-    unsigned verdictBits_ = ~0u;
 };
 
 } // namespace tintbox::win32

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <cwchar>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <set>
 #include <sstream>
@@ -1052,33 +1053,51 @@ TEST_F(ColourCommands, VerdictPanelFollowsThePairAndTheSameKeyHidesIt) {
 }
 
 // A screen reader in another process hears that the pair changed: the sample
-// box's description and the panel's verdict, each with its new text.
+// box's description and the panel's verdict, each with its new text, and,
+// when a verdict is crossed, the focused bar's description, which it speaks.
 TEST_F(ColourCommands, ListenerInAnotherProcessHearsEachChange) {
     Shortcut('R');
     ASSERT_TRUE(form->Panel());
-    const HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, L"TintboxWinEventProbeReady");
-    const std::wstring output = Beside(L"winevent_probe.txt");
-    PROCESS_INFORMATION process = StartProbe(L"\"" + Beside(L"" TINTBOX_WINEVENT_PROBE) + L"\" \"" +
-                                             output + L"\" TintboxWinEventProbeReady" +
-                                             Hex(Control("Text1")) + Hex(form->Panel()->Verdict()));
-    const HANDLE waits[] = {ready, process.hProcess};
-    while (MsgWaitForMultipleObjects(2, waits, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 2)
-        Pump();
-    Click(Control("HScroll2"), 4, 8);
-    ASSERT_EQ(AnswerUntilDone(process), 0u);
-    CloseHandle(ready);
+    // Each listener reads an object's text when its event arrives, so it
+    // hears one action and ends before the next.
+    const auto hear = [this](std::vector<HWND> windows, const std::function<void()>& act) {
+        const HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, L"TintboxWinEventProbeReady");
+        const std::wstring output = Beside(L"winevent_probe.txt");
+        std::wstring command = L"\"" + Beside(L"" TINTBOX_WINEVENT_PROBE) + L"\" \"" + output +
+                               L"\" TintboxWinEventProbeReady";
+        for (const HWND window : windows)
+            command += Hex(window);
+        PROCESS_INFORMATION process = StartProbe(command);
+        const HANDLE waits[] = {ready, process.hProcess};
+        while (MsgWaitForMultipleObjects(2, waits, FALSE, INFINITE, QS_ALLINPUT) ==
+               WAIT_OBJECT_0 + 2)
+            Pump();
+        act();
+        EXPECT_EQ(AnswerUntilDone(process), 0u);
+        CloseHandle(ready);
+        std::set<std::wstring> heard;
+        std::ifstream lines(std::string(output.begin(), output.end()), std::ios::binary);
+        for (std::string line; std::getline(lines, line);)
+            heard.insert(FromUtf8(line));
+        lines.close();
+        DeleteFileW(output.c_str());
+        return heard;
+    };
 
-    std::ifstream lines(std::string(output.begin(), output.end()), std::ios::binary);
-    std::set<std::wstring> heard;
-    for (std::string line; std::getline(lines, line);)
-        heard.insert(FromUtf8(line));
+    std::set<std::wstring> heard = hear({Control("Text1"), form->Panel()->Verdict()},
+                                        [this] { Click(Control("HScroll2"), 4, 8); });
     EXPECT_TRUE(
         heard.count(L"description" + Hex(Control("Text1")) +
-                    L"\t背景 #FFFEFF、文字 #000000、コントラスト比 20.87:1、AA 合格、AAA 合格"))
-        << heard.size();
+                    L"\t背景 #FFFEFF、文字 #000000、コントラスト比 20.87:1、AA 合格、AAA 合格"));
     EXPECT_TRUE(heard.count(L"name" + Hex(form->Panel()->Verdict()) +
                             L"\tコントラスト比 20.87:1　AA 合格　AAA 合格"));
-    DeleteFileW(output.c_str());
+
+    heard = hear({Control("HScroll4")}, [this] {
+        SetFocus(Control("HScroll4"));
+        Key(VK_END); // #FF0000 on #FFFEFF: 3.97:1
+    });
+    EXPECT_EQ(heard, (std::set<std::wstring>{L"description" + Hex(Control("HScroll4")) +
+                                             L"\tAA 不合格、AAA 不合格"}));
 }
 
 } // namespace
