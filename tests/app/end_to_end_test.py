@@ -144,6 +144,22 @@ class EndToEnd(unittest.TestCase):
         expected = "color: #000000; background-color: #FFFEFF;"
         self.assertEqual(self.session.wait_for_clipboard(expected), expected)
 
+    def test_the_sample_menu_opens_from_the_keyboard_and_its_keys_choose(self):
+        # Shift+F10 or the menu key in the sample box, then the keys of the
+        # submenu 色をコピー and of its item CSS をコピー.
+        for keys in (("Shift_L", "F10"), ("Menu",)):
+            with self.subTest(keys=keys):
+                program, window = self.start()
+                self.session.focus(window)
+                self.session.click(window, *self.at(SAMPLE_BOX_INSIDE))
+                self.session.press(*keys)
+                self.session.press("o")
+                self.session.press("s")
+                expected = "color: #000000; background-color: #FFFFFF;"
+                self.assertEqual(self.session.wait_for_clipboard(expected), expected)
+                program.kill()
+                program.wait()
+
     def test_closing_the_window_ends_the_program_with_status_zero(self):
         program, window = self.start()
         self.session.request_close(window)

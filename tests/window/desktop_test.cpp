@@ -122,6 +122,16 @@ private slots:
         check(qRgb(254, 255, 255), qRgb(0, 0, 1));
     }
 
+    void verdictPanelReadsAtSevenToOne() {
+        Press(Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+        auto* panel = form->findChild<QWidget*>(QStringLiteral("VerdictPanel"));
+        QVERIFY(panel && panel->isVisible());
+        const QImage pixels = Pixels(panel);
+        const QRgb field = pixels.pixel(1, 1);
+        QCOMPARE(QColor(field), panel->palette().color(QPalette::Window));
+        QVERIFY(Contrast(panel->palette().color(QPalette::WindowText).rgb(), field) >= 7.0);
+    }
+
     // WCAG 2.2 focus appearance: every pixel of the indicator differs from
     // the same pixel unfocused by at least 3:1, and nothing else changes.
     void focusFrameStandsOutFromTheUnfocusedBar_data() {

@@ -334,6 +334,25 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), Bar("HScroll1"));
     }
 
+    // A dark palette does not reach the box: it shows the bars' pair.
+    void startsWithTheBarsPairOnADarkPalette() {
+        form.reset();
+        const QPalette before = QApplication::palette();
+        QPalette dark = before;
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+        dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+        dark.setColor(QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0));
+        QApplication::setPalette(dark);
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+        init();
+        QCOMPARE(SampleBackground(), QColor(255, 255, 255));
+        QCOMPARE(Sample()->palette().color(QPalette::Text), QColor(0, 0, 0));
+        Perform(Bar("HScroll1"), UserAction::LeftArrow);
+        QCOMPARE(SampleBackground(), QColor(254, 255, 255));
+        QCOMPARE(Sample()->palette().color(QPalette::Text), QColor(0, 0, 0));
+    }
+
     void greenBackgroundArrowClickFromWhite() {
         const QColor text = Sample()->palette().color(QPalette::Text);
         Perform(Bar("HScroll2"), UserAction::LeftArrow);

@@ -1052,6 +1052,25 @@ TEST_F(ColourCommands, VerdictPanelFollowsThePairAndTheSameKeyHidesIt) {
     EXPECT_EQ(GetFocus(), Control("Text1"));
 }
 
+// Grey text on a grey dialog, as some schemes have it: the panel draws its
+// text in black on white instead, at 7:1 or more.
+TEST_F(ColourCommands, VerdictPanelTextReadsAtSevenToOne) {
+    const int elements[] = {COLOR_3DFACE, COLOR_WINDOWTEXT};
+    const COLORREF before[] = {GetSysColor(COLOR_3DFACE), GetSysColor(COLOR_WINDOWTEXT)};
+    const COLORREF grey[] = {RGB(0xD4, 0xD0, 0xC8), RGB(0x80, 0x80, 0x80)};
+    ASSERT_TRUE(SetSysColors(2, elements, grey));
+    Shortcut('R');
+    ASSERT_TRUE(form->Panel());
+    const HDC dc = CreateCompatibleDC(nullptr);
+    SendMessageW(form->Panel()->Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                 reinterpret_cast<LPARAM>(form->Panel()->Verdict()));
+    const COLORREF text = GetTextColor(dc), field = GetBkColor(dc);
+    DeleteDC(dc);
+    SetSysColors(2, elements, before);
+    EXPECT_GE(ContrastRatio(static_cast<ColourValue>(text), static_cast<ColourValue>(field)), 7.0);
+    EXPECT_EQ(field, RGB(255, 255, 255));
+}
+
 // A screen reader in another process hears that the pair changed: the sample
 // box's description and the panel's verdict, each with its new text, and,
 // when a verdict is crossed, the focused bar's description, which it speaks.
