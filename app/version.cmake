@@ -4,6 +4,8 @@
 set(TINTBOX_FILE_VERSION "1.00")
 set(TINTBOX_PRODUCT_VERSION "1.00")
 set(TINTBOX_COMMENTS "色作成ツール")
+# Task Manager, the firewall and UAC prompts name a program by this.
+set(TINTBOX_FILE_DESCRIPTION "Tintbox 色作成ツール")
 set(TINTBOX_PRODUCT_NAME "Tintbox")
 set(TINTBOX_INTERNAL_NAME "Tintbox")
 set(TINTBOX_ORIGINAL_FILENAME "Tintbox.exe")

@@ -25,6 +25,9 @@ TINTBOX_TEST_PACKAGES=(
 TINTBOX_WINDOWS_PACKAGES=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     wine wine64 fonts-wine python3-pefile
+    # Droid Sans Fallback, which ghostscript brings to many machines: Wine
+    # maps the layout's Japanese face to it, and it lacks digits and arrows.
+    fonts-droid-fallback
 )
 
 as_root() {

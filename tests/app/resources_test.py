@@ -62,7 +62,8 @@ class TintboxExe(unittest.TestCase):
                     translations.append(var.entry[b"Translation"])
         self.assertEqual(strings, {b"041104B0": {
             "FileVersion": VERSION["fileVersion"], "ProductVersion": VERSION["productVersion"],
-            "Comments": VERSION["comments"], "ProductName": VERSION["productName"],
+            "Comments": VERSION["comments"], "FileDescription": VERSION["fileDescription"],
+            "ProductName": VERSION["productName"],
             "InternalName": VERSION["internalName"],
             "OriginalFilename": VERSION["originalFilename"]}})
         self.assertEqual(translations, ["0x0411 0x04b0"])

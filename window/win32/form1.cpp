@@ -3,6 +3,7 @@
 #include "accessible.h"
 #include "colour_pair.h"
 #include "dpi.h"
+#include "japanese_face.h"
 #include "layout.h"
 #include "line_breaks.h"
 #include "verdict_panel.h"
@@ -34,7 +35,7 @@ struct ControlClass {
 ControlClass ClassOf(layout::ControlKind kind) {
     switch (kind) {
     case layout::ControlKind::CaptionLabel:
-        return {L"STATIC", SS_LEFT | SS_NOPREFIX, 0};
+        return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
     case layout::ControlKind::Readout:
         return {L"STATIC", SS_RIGHT | SS_NOPREFIX, WS_EX_CLIENTEDGE};
     case layout::ControlKind::ScrollBar:
@@ -45,11 +46,20 @@ ControlClass ClassOf(layout::ControlKind kind) {
     return {};
 }
 
-HFONT CreateGothic(const layout::FontSpec& entry, UINT dpi) {
+HFONT CreateGothic(const layout::FontSpec& entry, const std::wstring& face, UINT dpi) {
     return CreateFontW(-MulDiv(entry.points, static_cast<int>(dpi), 72), 0, 0, 0, entry.weight,
                        FALSE, FALSE, FALSE, static_cast<BYTE>(entry.charset), OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN,
-                       Widen(entry.face).c_str());
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, face.c_str());
+}
+
+// Every character that the window itself writes in the gothic face.
+std::wstring GothicTexts() {
+    std::wstring texts;
+    for (const layout::ControlSpec& entry : layout::kForm1Controls) {
+        if (entry.font != layout::FontRole::Default)
+            texts += Widen(entry.text);
+    }
+    return texts;
 }
 
 // The stock GUI font is sized for the system DPI; scale it to the window's.
@@ -253,6 +263,9 @@ std::unique_ptr<Form1> Form1::Create(HINSTANCE instance) {
     if (!form->window_)
         return nullptr;
     form->CreateControls(instance);
+    // Both gothic fonts name the same face in the layout.
+    static_assert(layout::kCaptionFont.face == layout::kSampleFont.face);
+    form->gothicFace_ = JapaneseFace(Widen(layout::kCaptionFont.face), GothicTexts());
 
     const UINT dpi = WindowDpi(form->window_);
     RECT frame{0, 0, Pixels(layout::kForm1.clientWidth, dpi),
@@ -350,8 +363,8 @@ void Form1::CreateControls(HINSTANCE instance) {
 
 void Form1::PlaceControls(UINT dpi) {
     const HFONT oldFonts[] = {captionFont_, sampleFont_, defaultFont_};
-    captionFont_ = CreateGothic(layout::kCaptionFont, dpi);
-    sampleFont_ = CreateGothic(layout::kSampleFont, dpi);
+    captionFont_ = CreateGothic(layout::kCaptionFont, gothicFace_, dpi);
+    sampleFont_ = CreateGothic(layout::kSampleFont, gothicFace_, dpi);
     defaultFont_ = CreateDefaultFont(dpi);
     for (std::size_t row = 0; row < layout::kForm1Controls.size(); ++row) {
         const layout::ControlSpec& entry = layout::kForm1Controls[row];

@@ -97,6 +97,7 @@ private:
     HWND wheelBar_ = nullptr;   // the bar that wheelDelta_ belongs to
     int wheelDelta_ = 0;        // less than a notch, not yet stepped
 
+    std::wstring gothicFace_; // the layout's, or one that has all its glyphs
     HFONT captionFont_ = nullptr;
     HFONT sampleFont_ = nullptr;
     HFONT defaultFont_ = nullptr;

@@ -263,11 +263,11 @@ TEST_F(Form1Win32, ControlsStandWhereTheTablePutsThem) {
         case layout::ControlKind::Readout: {
             EXPECT_EQ(_wcsicmp(kind, L"Static"), 0);
             const bool readout = entry.kind == layout::ControlKind::Readout;
-            EXPECT_EQ(style & SS_TYPEMASK, readout ? DWORD(SS_RIGHT) : DWORD(SS_LEFT));
+            // A caption never wraps: a line below would fall outside the label.
+            EXPECT_EQ(style & SS_TYPEMASK, readout ? DWORD(SS_RIGHT) : DWORD(SS_LEFTNOWORDWRAP));
             EXPECT_EQ((extended & WS_EX_CLIENTEDGE) != 0, readout);
             EXPECT_FALSE(style & WS_TABSTOP);
             if (!readout) {
-                EXPECT_STREQ(font.lfFaceName, L"ＭＳ ゴシック");
                 EXPECT_EQ(font.lfHeight, -12);
                 EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
                 EXPECT_EQ(font.lfWeight, FW_NORMAL);
@@ -289,7 +289,6 @@ TEST_F(Form1Win32, ControlsStandWhereTheTablePutsThem) {
             EXPECT_TRUE(style & WS_TABSTOP);
             EXPECT_FALSE(style & ES_MULTILINE);
             EXPECT_TRUE(extended & WS_EX_CLIENTEDGE);
-            EXPECT_STREQ(font.lfFaceName, L"ＭＳ ゴシック");
             EXPECT_EQ(font.lfHeight, -16);
             EXPECT_EQ(SendMessageW(control, EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE);
             EXPECT_EQ(Text("Text1"), L"文字はこんな色です。(^^;) ");
@@ -585,6 +584,104 @@ TEST_F(Form1Win32, MovingToADoubleDensityScreenScalesPlacesAndFonts) {
                sizeof font, &font);
     EXPECT_EQ(font.lfHeight, -24);
 }
+
+// Every glyph of the window's own Japanese texts is in the face that draws
+// it. The scripts install Droid Sans Fallback beside IPAGothic, as
+// ghostscript does on many machines: Wine maps the layout's face to it at
+// some sizes, and it has no digits, no ASCII and no arrow.
+TEST_F(Form1Win32, GothicFacesHaveEveryGlyphOfTheirTexts) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    for (const layout::ControlSpec& entry : layout::kForm1Controls) {
+        if (entry.font == layout::FontRole::Default)
+            continue;
+        const auto font =
+            reinterpret_cast<HFONT>(SendMessageW(Control(entry.name), WM_GETFONT, 0, 0));
+        const HGDIOBJ previous = SelectObject(dc, font);
+        wchar_t face[LF_FACESIZE] = {};
+        GetTextFaceW(dc, LF_FACESIZE, face);
+        const std::wstring text = FromUtf8(entry.text);
+        std::vector<WORD> glyphs(text.size());
+        GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
+                         GGI_MARK_NONEXISTING_GLYPHS);
+        for (std::size_t i = 0; i < text.size(); ++i)
+            EXPECT_NE(glyphs[i], 0xFFFF)
+                << entry.name << ": U+" << std::hex << unsigned(text[i]) << " missing in " << face;
+        SelectObject(dc, previous);
+    }
+    // Where the layout's face, as this system maps it, has every glyph, it
+    // is the face asked for.
+    std::wstring texts;
+    for (const layout::ControlSpec& entry : layout::kForm1Controls) {
+        if (entry.font != layout::FontRole::Default)
+            texts += FromUtf8(entry.text);
+    }
+    const HFONT named = CreateFontW(-16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                                    0, 0, 0, 0, L"ＭＳ ゴシック");
+    const HGDIOBJ previous = SelectObject(dc, named);
+    std::vector<WORD> glyphs(texts.size());
+    GetGlyphIndicesW(dc, texts.c_str(), static_cast<int>(texts.size()), glyphs.data(),
+                     GGI_MARK_NONEXISTING_GLYPHS);
+    SelectObject(dc, previous);
+    DeleteObject(named);
+    LOGFONTW used{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control("Label1"), WM_GETFONT, 0, 0)),
+               sizeof used, &used);
+    if (std::count(glyphs.begin(), glyphs.end(), WORD{0xFFFF}) == 0)
+        EXPECT_STREQ(used.lfFaceName, L"ＭＳ ゴシック");
+    else
+        EXPECT_STRNE(used.lfFaceName, L"ＭＳ ゴシック");
+    DeleteDC(dc);
+}
+
+// At each common DPI, every caption and readout shows its text whole: on
+// one line, its ink within its control, as the static control lays it out.
+class EachDpi : public Form1Win32, public testing::WithParamInterface<UINT> {};
+
+TEST_P(EachDpi, NoCaptionOrReadoutIsClipped) {
+    const UINT dpi = GetParam();
+    RECT suggested{0, 0, MulDiv(493, static_cast<int>(dpi), 96),
+                   MulDiv(440, static_cast<int>(dpi), 96)};
+    SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    Pump();
+    const HDC dc = CreateCompatibleDC(nullptr);
+    for (const layout::ControlSpec& entry : layout::kForm1Controls) {
+        if (entry.kind != layout::ControlKind::CaptionLabel &&
+            entry.kind != layout::ControlKind::Readout)
+            continue;
+        const HWND control = Control(entry.name);
+        const HGDIOBJ previous =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        RECT client;
+        GetClientRect(control, &client);
+        // A readout's longest texts are "255" and "FF"; a caption's is its own.
+        const std::vector<std::wstring> texts =
+            entry.kind == layout::ControlKind::Readout
+                ? std::vector<std::wstring>{L"255", L"FF"}
+                : std::vector<std::wstring>{FromUtf8(entry.text)};
+        const bool wraps = !(GetWindowLongPtrW(control, GWL_STYLE) & SS_LEFTNOWORDWRAP) &&
+                           entry.kind == layout::ControlKind::CaptionLabel;
+        for (const std::wstring& text : texts) {
+            RECT laid = client;
+            DrawTextW(dc, text.c_str(), -1, &laid,
+                      DT_CALCRECT | DT_NOPREFIX | (wraps ? UINT{DT_WORDBREAK} : 0u));
+            // What is clipped is ink: the last glyph's space after its ink may
+            // fall beyond the control.
+            ABC last{};
+            GetCharABCWidthsW(dc, text.back(), text.back(), &last);
+            const int ink = laid.right - laid.left - std::max(0, last.abcC);
+            EXPECT_LE(ink, client.right) << entry.name << " at " << dpi;
+            EXPECT_LE(laid.bottom - laid.top, client.bottom) << entry.name << " at " << dpi;
+        }
+        SelectObject(dc, previous);
+    }
+    DeleteDC(dc);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, EachDpi, testing::Values(96u, 120u, 144u, 192u),
+                         [](const testing::TestParamInfo<UINT>& row) {
+                             return std::to_string(row.param);
+                         });
 
 // The roads by which a user pastes into the sample box.
 enum class PasteRoad { CtrlV, ShiftInsert, ContextMenu, PasteMessage };
