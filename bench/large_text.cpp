@@ -1,7 +1,8 @@
 // What a 1,000,000-character sample text costs: one step of a scroll bar
-// (an arrow click on HScroll2 and the repaint it causes), and the caret's
-// blinking while the focused box sits idle, as a share of one core. Prints
-// two table rows, each against the same window with its start text.
+// (an arrow click on HScroll2 and the repaint it causes), one key typed in
+// the box with its repaint, the caret's blinking while the focused box sits
+// idle, as a share of one core, and the resident memory. Prints four table
+// rows, each against the same window with its start text.
 //
 // usage: large_text [STEPS] [IDLE_MS]
 
@@ -46,8 +47,20 @@ double CpuSeconds() {
 
 struct Figures {
     double stepMilliseconds;
+    double keyMilliseconds;
     double idleShare; // of one core
+    double residentMiB;
 };
+
+double ResidentMiB() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
+}
 
 Figures Measure(const QString& text, int steps, int idleMilliseconds) {
     tintbox::qt::Form1 form;
@@ -75,8 +88,21 @@ Figures Measure(const QString& text, int steps, int idleMilliseconds) {
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
 
-    // Idle with the focus in the box: only the caret blinks.
+    // A key typed at the end of the text, then taken back, so that every
+    // key meets the same text.
     sample->setFocus();
+    sample->end(false);
+    QCoreApplication::processEvents();
+    std::vector<double> keys;
+    for (int i = 0; i < steps; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(sample, i % 2 == 0 ? Qt::Key_X : Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+        keys.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+
+    // Idle with the focus in the box: only the caret blinks.
     QCoreApplication::processEvents();
     QEventLoop idle;
     QTimer::singleShot(idleMilliseconds, &idle, &QEventLoop::quit);
@@ -85,7 +111,7 @@ Figures Measure(const QString& text, int steps, int idleMilliseconds) {
     wall.start();
     idle.exec();
     const double share = (CpuSeconds() - cpuBefore) / (double(wall.nsecsElapsed()) / 1e9);
-    return {Median(times), share};
+    return {Median(times), Median(keys), share, ResidentMiB()};
 }
 
 } // namespace
@@ -103,7 +129,13 @@ int main(int argc, char* argv[]) {
     const Figures huge = Measure(large, steps, idleMilliseconds);
     std::printf("step with 1,000,000 characters|%.1f ms|%.2f ms|%.0f\n", huge.stepMilliseconds,
                 start.stepMilliseconds, huge.stepMilliseconds / start.stepMilliseconds);
+    std::printf("key with 1,000,000 characters|%.1f ms|%.2f ms|%.0f\n", huge.keyMilliseconds,
+                start.keyMilliseconds, huge.keyMilliseconds / start.keyMilliseconds);
     std::printf("idle caret with 1,000,000 characters|%.0f %% of a core|%.1f %%|\n",
                 huge.idleShare * 100, start.idleShare * 100);
+    // The text's own UTF-16 is 2 MB; the window with the start text measured
+    // first, in the same process, is the short-text figure.
+    std::printf("memory with 1,000,000 characters|%.1f MiB|%.1f MiB|%.1f\n", huge.residentMiB,
+                start.residentMiB, huge.residentMiB / start.residentMiB);
     return 0;
 }
