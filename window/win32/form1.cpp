@@ -6,6 +6,7 @@
 #include "japanese_face.h"
 #include "layout.h"
 #include "line_breaks.h"
+#include "owned_window.h"
 #include "verdict_panel.h"
 #include "verdicts.h"
 #include "wide_text.h"
@@ -239,7 +240,7 @@ std::unique_ptr<Form1> Form1::Create(HINSTANCE instance) {
     static const ATOM windowClass = [instance] {
         WNDCLASSEXW definition{};
         definition.cbSize = sizeof definition;
-        definition.lpfnWndProc = WindowProc;
+        definition.lpfnWndProc = OwnedWindowProc<Form1>;
         definition.hInstance = instance;
         definition.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
         definition.hbrBackground = GetSysColorBrush(COLOR_3DFACE);
@@ -600,18 +601,6 @@ void Form1::SetCaption(Readout readout, std::string_view text) {
     SetWindowTextW(readouts_[static_cast<std::size_t>(readout)], Widen(text).c_str());
 }
 
-LRESULT CALLBACK Form1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-    }
-    auto* form = reinterpret_cast<Form1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!form || !form->window_)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return form->HandleMessage(message, wParam, lParam);
-}
-
 LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_HSCROLL:
@@ -665,12 +654,6 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
         PostQuitMessage(0);
         break;
-    case WM_NCDESTROY: {
-        const HWND window = window_;
-        window_ = nullptr;
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
     default:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include "contrast.h"
 #include "dpi.h"
+#include "owned_window.h"
 #include "verdicts.h"
 #include "wide_text.h"
 
@@ -24,7 +25,7 @@ std::unique_ptr<VerdictPanel> VerdictPanel::Create(HINSTANCE instance, HWND owne
     static const ATOM windowClass = [instance] {
         WNDCLASSEXW definition{};
         definition.cbSize = sizeof definition;
-        definition.lpfnWndProc = WindowProc;
+        definition.lpfnWndProc = OwnedWindowProc<VerdictPanel>;
         definition.hInstance = instance;
         definition.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
         definition.lpszClassName = kWindowClass;
@@ -182,18 +183,6 @@ bool VerdictPanel::Visible() const {
     return IsWindowVisible(window_) != FALSE;
 }
 
-LRESULT CALLBACK VerdictPanel::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-    }
-    auto* panel = reinterpret_cast<VerdictPanel*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!panel || !panel->window_)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return panel->HandleMessage(message, wParam, lParam);
-}
-
 LRESULT VerdictPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CTLCOLORSTATIC: {
@@ -221,12 +210,6 @@ LRESULT VerdictPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_SYSCOLORCHANGE:
         PickColours();
         break;
-    case WM_NCDESTROY: {
-        const HWND window = window_;
-        window_ = nullptr;
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
     default:
         break;
     }
