@@ -17,10 +17,8 @@ ColourValue GroupColour(const MixerView& view, ColourGroup group) {
 
 // "コントラスト比 20.87:1", "AA 合格" and "AAA 合格", joined by separator.
 std::string RatioAndVerdicts(const ColourPair& pair, const std::string& separator) {
-    const double ratio = ContrastRatio(pair.text, pair.background);
-    return "コントラスト比 " + RatioText(ratio) + separator + "AA " +
-           std::string(VerdictWord(ratio, kAaRatio)) + separator + "AAA " +
-           std::string(VerdictWord(ratio, kAaaRatio));
+    return "コントラスト比 " + RatioText(ContrastRatio(pair.text, pair.background)) + separator +
+           VerdictWords(pair, separator);
 }
 
 } // namespace

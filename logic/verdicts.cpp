@@ -16,10 +16,11 @@ std::string CriterionLine(const Criterion& criterion, const ColourPair& pair) {
     return line;
 }
 
-std::string VerdictWords(const ColourPair& pair) {
+std::string VerdictWords(const ColourPair& pair, std::string_view separator) {
     const double ratio = ContrastRatio(pair.text, pair.background);
-    return "AA " + std::string(VerdictWord(ratio, kAaRatio)) + "、AAA " +
-           std::string(VerdictWord(ratio, kAaaRatio));
+    std::string words = "AA ";
+    words.append(VerdictWord(ratio, kAaRatio)).append(separator).append("AAA ");
+    return words.append(VerdictWord(ratio, kAaaRatio));
 }
 
 ColourPair ReadableColours(ColourValue window, ColourValue windowText, double minimum) {

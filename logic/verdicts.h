@@ -42,12 +42,13 @@ std::string_view VerdictWord(double ratio, double minimum);
 // One row as a screen reader hears it: "通常の文字 AA 4.5:1 以上: 合格".
 std::string CriterionLine(const Criterion& criterion, const ColourPair& pair);
 
-// "AA 合格、AAA 不合格": the verdicts alone, which change only when the pair
-// crosses 4.5:1 or 7:1. The controls that take the focus carry it as their
-// accessible description, and screen readers (Orca, NVDA) speak a change of
-// the focused control's description: so a step that passes or fails anew
-// is heard while the focus stays on the bar, and no other step is.
-std::string VerdictWords(const ColourPair& pair);
+// "AA 合格、AAA 不合格", with separator between the two: the verdicts alone,
+// as the verdict line and the pair's description end. They change only when
+// the pair crosses 4.5:1 or 7:1. The controls that take the focus carry them
+// as their accessible description, and screen readers (Orca, NVDA) speak a
+// change of the focused control's description: so a step that passes or
+// fails anew is heard while the focus stays on the bar, and no other step is.
+std::string VerdictWords(const ColourPair& pair, std::string_view separator = "、");
 
 // The panel's own colours: the palette's window and window text where they
 // reach minimum, otherwise black on white or white on black, whichever is

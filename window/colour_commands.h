@@ -2,8 +2,8 @@
 
 // The colour commands of the sample box's context menu, after its editing
 // commands, in submenus by what they do, and their window-wide shortcuts,
-// as plain data that both toolkits build from, and the text of each item. What each command does is
-// logic/pair_commands.h.
+// as plain data that both toolkits build from, and the text of each item.
+// What each command does is logic/pair_commands.h.
 
 #include "colour_pair.h"
 #include "pair_commands.h"
