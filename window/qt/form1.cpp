@@ -3,6 +3,7 @@
 #include "borders.h"
 #include "colour_commands.h"
 #include "colour_pair.h"
+#include "colour_value.h"
 #include "contrast.h"
 #include "fonts.h"
 #include "layout.h"
@@ -39,16 +40,6 @@
 namespace tintbox::qt {
 
 namespace {
-
-QColor FromColourValue(ColourValue colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-ColourValue PixelColour(QRgb pixel) {
-    return ComposeColour(static_cast<ChannelValue>(qRed(pixel)),
-                         static_cast<ChannelValue>(qGreen(pixel)),
-                         static_cast<ChannelValue>(qBlue(pixel)));
-}
 
 // A channel scroll bar. Qt's scroll bars invert their keys, which on a
 // horizontal bar makes Left increase the value; these keys follow the bar as
@@ -196,8 +187,9 @@ private:
             const QRgb pixel = image.pixel(x, y);
             if (pixel != last) {
                 last = pixel;
-                onBlack = ContrastRatio(PixelColour(pixel), kBlack);
-                onWhite = ContrastRatio(PixelColour(pixel), kWhite);
+                const ColourValue colour = ToColourValue(QColor(pixel));
+                onBlack = ContrastRatio(colour, kBlack);
+                onWhite = ContrastRatio(colour, kWhite);
             }
             leastOnBlack = std::min(leastOnBlack, onBlack);
             leastOnWhite = std::min(leastOnWhite, onWhite);
@@ -621,7 +613,8 @@ void Form1::ToggleVerdictPanel() {
     }
     // Built on first use, so that start-up stays as it was.
     if (!verdictPanel_)
-        verdictPanel_ = new VerdictPanel(this);
+        verdictPanel_ = new VerdictPanel(
+            this, ShortcutKeys(layout::MenuItem(layout::ColourCommand::ShowVerdict)));
     verdictPanel_->ShowPair(CurrentPair(*this));
     verdictPanel_->ShowBeside(*this);
     // The panel asks not to be activated, but some platforms activate every

@@ -1,6 +1,8 @@
 #include "verdict_panel.h"
 
+#include "colour_value.h"
 #include "contrast.h"
+#include "place_beside.h"
 #include "verdicts.h"
 
 #include <QAccessible>
@@ -15,20 +17,6 @@
 namespace tintbox::qt {
 
 namespace {
-
-ColourValue ToColourValue(const QColor& colour) {
-    return ComposeColour(static_cast<ChannelValue>(colour.red()),
-                         static_cast<ChannelValue>(colour.green()),
-                         static_cast<ChannelValue>(colour.blue()));
-}
-
-QColor FromColourValue(ColourValue colour) {
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The verdict label as a screen reader reads it: a static text whose text
 // it can read, so that each new verdict goes out as a change of that text.
@@ -90,7 +78,8 @@ void SetSpokenText(QLabel* label, const QString& text) {
 
 } // namespace
 
-VerdictPanel::VerdictPanel(QWidget* owner) : QWidget(owner, Qt::Window) {
+VerdictPanel::VerdictPanel(QWidget* owner, const QKeySequence& command)
+    : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("VerdictPanel"));
     setWindowTitle(QStringLiteral("判定"));
     setAccessibleName(QStringLiteral("判定"));
@@ -121,19 +110,18 @@ VerdictPanel::VerdictPanel(QWidget* owner) : QWidget(owner, Qt::Window) {
     for (std::size_t i = 0; i < kCriteria.size(); ++i) {
         const Criterion& criterion = kCriteria[i];
         const int row = static_cast<int>(i) + 2;
-        grid->addWidget(new QLabel(FromUtf8(criterion.what), this), row, 0);
-        grid->addWidget(new QLabel(FromUtf8(criterion.level), this), row, 1);
-        grid->addWidget(new QLabel(FromUtf8(criterion.ratio), this), row, 2);
+        grid->addWidget(new QLabel(QString::fromUtf8(criterion.what), this), row, 0);
+        grid->addWidget(new QLabel(QString::fromUtf8(criterion.level), this), row, 1);
+        grid->addWidget(new QLabel(QString::fromUtf8(criterion.ratio), this), row, 2);
         rows_[i] = new QLabel(this);
         grid->addWidget(rows_[i], row, 3);
     }
-    auto* note = new QLabel(FromUtf8(kLargeTextNote), this);
+    auto* note = new QLabel(QString::fromUtf8(kLargeTextNote), this);
     note->setWordWrap(true);
     grid->addWidget(note, static_cast<int>(kCriteria.size()) + 2, 0, 1, 4);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (const QKeySequence& keys :
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), QKeySequence(Qt::Key_Escape)}) {
+    for (const QKeySequence& keys : {command, QKeySequence(Qt::Key_Escape)}) {
         auto* shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this, &QWidget::close);
     }
@@ -144,7 +132,7 @@ void VerdictPanel::ShowPair(const ColourPair& pair) {
     const double ratio = ContrastRatio(pair.text, pair.background);
     ratio_->setText(QString::fromStdString(RatioText(ratio)));
     for (std::size_t i = 0; i < kCriteria.size(); ++i) {
-        rows_[i]->setText(FromUtf8(VerdictWord(ratio, kCriteria[i].minimum)));
+        rows_[i]->setText(QString::fromUtf8(VerdictWord(ratio, kCriteria[i].minimum)));
         rows_[i]->setAccessibleName(QString::fromStdString(CriterionLine(kCriteria[i], pair)));
     }
     SetSpokenText(verdict_, QString::fromStdString(VerdictLine(pair)));
@@ -153,18 +141,12 @@ void VerdictPanel::ShowPair(const ColourPair& pair) {
 void VerdictPanel::ShowBeside(const QWidget& owner) {
     if (!isVisible()) {
         adjustSize();
-        const QRect frame = owner.frameGeometry();
-        const QRect screen = owner.screen()->availableGeometry();
-        constexpr int kGap = 8;
-        const QPoint right(frame.right() + 1 + kGap, frame.top());
-        const QPoint left(frame.left() - kGap - width(), frame.top());
-        const QPoint below(frame.left(), frame.bottom() + 1 + kGap);
-        for (const QPoint& place : {right, left, below}) {
-            if (screen.contains(QRect(place, size()))) {
-                move(place);
-                break;
-            }
-        }
+        const auto place = [](const QRect& rect) {
+            return layout::PlaceRect{rect.x(), rect.y(), rect.width(), rect.height()};
+        };
+        if (const auto at = layout::PlaceBeside(place(owner.frameGeometry()), width(), height(),
+                                                place(owner.screen()->availableGeometry())))
+            move(at->x, at->y);
     }
     show();
 }

@@ -4,7 +4,8 @@
 // pair's contrast ratio in large type and, in words, its verdict under each
 // WCAG 2.2 criterion of logic/verdicts.h. It is handed each pair and shows
 // it; it sets no colour and knows nothing of the mixer window. Its own text
-// reads at 7:1 or more on any palette. Ctrl+Shift+R or Esc in it closes it.
+// reads at 7:1 or more on any palette. The keys of the command that shows it,
+// or Esc, close it.
 //
 // For screen readers it is a window named "判定" whose label "verdict"
 // holds the verdict line, as a text they read; each new line goes out as a
@@ -16,13 +17,15 @@
 
 #include <array>
 
+class QKeySequence;
 class QLabel;
 
 namespace tintbox::qt {
 
 class VerdictPanel final : public QWidget {
 public:
-    explicit VerdictPanel(QWidget* owner);
+    // command: the keys that show and hide the panel from the mixer window.
+    VerdictPanel(QWidget* owner, const QKeySequence& command);
 
     void ShowPair(const ColourPair& pair);
 

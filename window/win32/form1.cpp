@@ -238,13 +238,8 @@ int Pixels(layout::Twips twips, UINT dpi) {
 
 std::unique_ptr<Form1> Form1::Create(HINSTANCE instance) {
     static const ATOM windowClass = [instance] {
-        WNDCLASSEXW definition{};
-        definition.cbSize = sizeof definition;
-        definition.lpfnWndProc = OwnedWindowProc<Form1>;
-        definition.hInstance = instance;
-        definition.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+        WNDCLASSEXW definition = OwnedWindowClass<Form1>(instance, kWindowClass);
         definition.hbrBackground = GetSysColorBrush(COLOR_3DFACE);
-        definition.lpszClassName = kWindowClass;
         definition.hIcon = static_cast<HICON>(
             LoadImageW(instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
                        GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));

@@ -12,6 +12,21 @@
 namespace tintbox::win32 {
 
 template <typename Owner>
+LRESULT CALLBACK OwnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// A window class for Owner's windows, with that procedure and the arrow
+// cursor; the caller adds what else its windows have, then registers it.
+template <typename Owner> WNDCLASSEXW OwnedWindowClass(HINSTANCE instance, const wchar_t* name) {
+    WNDCLASSEXW definition{};
+    definition.cbSize = sizeof definition;
+    definition.lpfnWndProc = OwnedWindowProc<Owner>;
+    definition.hInstance = instance;
+    definition.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    definition.lpszClassName = name;
+    return definition;
+}
+
+template <typename Owner>
 LRESULT CALLBACK OwnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);

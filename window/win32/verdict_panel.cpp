@@ -3,6 +3,7 @@
 #include "contrast.h"
 #include "dpi.h"
 #include "owned_window.h"
+#include "place_beside.h"
 #include "verdicts.h"
 #include "wide_text.h"
 
@@ -23,12 +24,7 @@ constexpr std::array<int, 4> kColumnWidths{56, 36, 32, 40};
 
 std::unique_ptr<VerdictPanel> VerdictPanel::Create(HINSTANCE instance, HWND owner) {
     static const ATOM windowClass = [instance] {
-        WNDCLASSEXW definition{};
-        definition.cbSize = sizeof definition;
-        definition.lpfnWndProc = OwnedWindowProc<VerdictPanel>;
-        definition.hInstance = instance;
-        definition.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
-        definition.lpszClassName = kWindowClass;
+        const WNDCLASSEXW definition = OwnedWindowClass<VerdictPanel>(instance, kWindowClass);
         return RegisterClassExW(&definition);
     }();
     if (!windowClass)
@@ -151,26 +147,20 @@ void VerdictPanel::ShowPair(const ColourPair& pair) {
 
 void VerdictPanel::ShowBeside() {
     if (!Visible()) {
+        const auto place = [](const RECT& rect) {
+            return layout::PlaceRect{rect.left, rect.top, rect.right - rect.left,
+                                     rect.bottom - rect.top};
+        };
         RECT owner{}, panel{};
         GetWindowRect(owner_, &owner);
         GetWindowRect(window_, &panel);
-        const int width = panel.right - panel.left, height = panel.bottom - panel.top;
         MONITORINFO monitor{};
         monitor.cbSize = sizeof monitor;
         GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
-        const RECT& work = monitor.rcWork;
-        constexpr int kGap = 8;
-        const POINT places[] = {{owner.right + kGap, owner.top},
-                                {owner.left - kGap - width, owner.top},
-                                {owner.left, owner.bottom + kGap}};
-        for (const POINT& at : places) {
-            if (at.x >= work.left && at.y >= work.top && at.x + width <= work.right &&
-                at.y + height <= work.bottom) {
-                SetWindowPos(window_, nullptr, at.x, at.y, 0, 0,
-                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-                break;
-            }
-        }
+        if (const auto at = layout::PlaceBeside(place(owner), panel.right - panel.left,
+                                                panel.bottom - panel.top, place(monitor.rcWork)))
+            SetWindowPos(window_, nullptr, at->x, at->y, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     ShowWindow(window_, SW_SHOWNOACTIVATE);
 }
