@@ -3,6 +3,7 @@
 #include "accessible.h"
 #include "colour_pair.h"
 #include "dpi.h"
+#include "fallback_font.h"
 #include "japanese_face.h"
 #include "layout.h"
 #include "line_breaks.h"
@@ -17,7 +18,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tintbox::win32 {
@@ -33,10 +36,12 @@ struct ControlClass {
     DWORD extendedStyle;
 };
 
-ControlClass ClassOf(layout::ControlKind kind) {
+// Captions are drawn by the window where their font is a chain of faces.
+ControlClass ClassOf(layout::ControlKind kind, bool drawnCaptions) {
     switch (kind) {
     case layout::ControlKind::CaptionLabel:
-        return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
+        return {L"STATIC", drawnCaptions ? DWORD{SS_OWNERDRAW} : SS_LEFTNOWORDWRAP | SS_NOPREFIX,
+                0};
     case layout::ControlKind::Readout:
         return {L"STATIC", SS_RIGHT | SS_NOPREFIX, WS_EX_CLIENTEDGE};
     case layout::ControlKind::ScrollBar:
@@ -47,10 +52,10 @@ ControlClass ClassOf(layout::ControlKind kind) {
     return {};
 }
 
-HFONT CreateGothic(const layout::FontSpec& entry, const std::wstring& face, UINT dpi) {
-    return CreateFontW(-MulDiv(entry.points, static_cast<int>(dpi), 72), 0, 0, 0, entry.weight,
-                       FALSE, FALSE, FALSE, static_cast<BYTE>(entry.charset), OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, face.c_str());
+std::unique_ptr<FallbackFont> CreateGothic(const layout::FontSpec& entry,
+                                           const std::vector<Face>& faces, UINT dpi) {
+    return std::make_unique<FallbackFont>(faces, MulDiv(entry.points, static_cast<int>(dpi), 72),
+                                          entry.weight, static_cast<BYTE>(entry.charset));
 }
 
 // Every character that the window itself writes in the gothic face.
@@ -258,10 +263,10 @@ std::unique_ptr<Form1> Form1::Create(HINSTANCE instance) {
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, form.get());
     if (!form->window_)
         return nullptr;
-    form->CreateControls(instance);
     // Both gothic fonts name the same face in the layout.
     static_assert(layout::kCaptionFont.face == layout::kSampleFont.face);
-    form->gothicFace_ = JapaneseFace(Widen(layout::kCaptionFont.face), GothicTexts());
+    form->gothicFaces_ = JapaneseFaces(Widen(layout::kCaptionFont.face), GothicTexts());
+    form->CreateControls(instance);
 
     const UINT dpi = WindowDpi(form->window_);
     RECT frame{0, 0, Pixels(layout::kForm1.clientWidth, dpi),
@@ -317,7 +322,7 @@ void Form1::CreateControls(HINSTANCE instance) {
     // which is creation order.
     for (const std::size_t row : layout::kTabOrder) {
         const layout::ControlSpec& entry = layout::kForm1Controls[row];
-        const ControlClass kind = ClassOf(entry.kind);
+        const ControlClass kind = ClassOf(entry.kind, gothicFaces_.size() > 1);
         const std::wstring text = Widen(entry.text);
         const HWND control = CreateWindowExW(
             kind.extendedStyle, kind.name, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style, 0, 0,
@@ -358,32 +363,31 @@ void Form1::CreateControls(HINSTANCE instance) {
 }
 
 void Form1::PlaceControls(UINT dpi) {
-    const HFONT oldFonts[] = {captionFont_, sampleFont_, defaultFont_};
-    captionFont_ = CreateGothic(layout::kCaptionFont, gothicFace_, dpi);
-    sampleFont_ = CreateGothic(layout::kSampleFont, gothicFace_, dpi);
-    defaultFont_ = CreateDefaultFont(dpi);
+    // The old fonts go once no control holds them.
+    std::unique_ptr<FallbackFont> oldFonts[] = {
+        std::exchange(captionFont_, CreateGothic(layout::kCaptionFont, gothicFaces_, dpi)),
+        std::exchange(sampleFont_, CreateGothic(layout::kSampleFont, gothicFaces_, dpi))};
+    const HFONT oldDefault = std::exchange(defaultFont_, CreateDefaultFont(dpi));
     for (std::size_t row = 0; row < layout::kForm1Controls.size(); ++row) {
         const layout::ControlSpec& entry = layout::kForm1Controls[row];
         SetWindowPos(controls_[row], nullptr, Pixels(entry.left, dpi), Pixels(entry.top, dpi),
                      Pixels(entry.width, dpi), Pixels(entry.height, dpi),
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        const HFONT font = entry.font == layout::FontRole::Caption  ? captionFont_
-                           : entry.font == layout::FontRole::Sample ? sampleFont_
+        const HFONT font = entry.font == layout::FontRole::Caption  ? captionFont_->Primary()
+                           : entry.font == layout::FontRole::Sample ? sampleFont_->Primary()
                                                                     : defaultFont_;
         SendMessageW(controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
-    for (const HFONT font : oldFonts) {
-        if (font)
-            DeleteObject(font);
-    }
+    if (oldDefault)
+        DeleteObject(oldDefault);
 }
 
 void Form1::FreeFonts() {
-    for (HFONT* font : {&captionFont_, &sampleFont_, &defaultFont_}) {
-        if (*font)
-            DeleteObject(*font);
-        *font = nullptr;
-    }
+    captionFont_.reset();
+    sampleFont_.reset();
+    if (defaultFont_)
+        DeleteObject(defaultFont_);
+    defaultFont_ = nullptr;
 }
 
 void Form1::Show(int showCommand) {
@@ -610,6 +614,24 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return reinterpret_cast<LRESULT>(backBrush_);
         }
         break;
+    case WM_DRAWITEM: {
+        // A caption whose characters come from more than one face.
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (item->CtlType != ODT_STATIC)
+            break;
+        // The colours that the control would draw itself in.
+        const auto brush = reinterpret_cast<HBRUSH>(
+            DefWindowProcW(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(item->hDC),
+                           reinterpret_cast<LPARAM>(item->hwndItem)));
+        FillRect(item->hDC, &item->rcItem, brush);
+        SetBkMode(item->hDC, TRANSPARENT);
+        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(item->hwndItem)) + 1,
+                          L'\0');
+        text.resize(static_cast<std::size_t>(
+            GetWindowTextW(item->hwndItem, text.data(), static_cast<int>(text.size()))));
+        captionFont_->Draw(item->hDC, item->rcItem, text);
+        return TRUE;
+    }
     case WM_ACTIVATE:
         // Like a dialog: the focus leaves with the window and comes back to
         // the control that had it, or to HScroll1 if none has had it yet

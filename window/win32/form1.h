@@ -15,6 +15,8 @@
 
 #include "colour_commands.h"
 #include "colour_pair.h"
+#include "fallback_font.h"
+#include "japanese_face.h"
 #include "mixer.h"
 #include "verdict_panel.h"
 
@@ -24,6 +26,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tintbox::win32 {
 
@@ -49,6 +52,8 @@ public:
     const VerdictPanel* Panel() const { return verdictPanel_.get(); }
     // The control of a row of the layout table.
     HWND Control(std::size_t row) const { return controls_[row]; }
+    // The captions' font: where it is a chain of faces, the window draws them.
+    const FallbackFont& CaptionFont() const { return *captionFont_; }
 
     // The colour commands of the sample box's menu and the shortcuts:
     // what a command's item says, whether it can run now, and running it.
@@ -97,9 +102,9 @@ private:
     HWND wheelBar_ = nullptr;   // the bar that wheelDelta_ belongs to
     int wheelDelta_ = 0;        // less than a notch, not yet stepped
 
-    std::wstring gothicFace_; // the layout's, or one that has all its glyphs
-    HFONT captionFont_ = nullptr;
-    HFONT sampleFont_ = nullptr;
+    std::vector<Face> gothicFaces_; // the layout's, or those that have all its glyphs
+    std::unique_ptr<FallbackFont> captionFont_;
+    std::unique_ptr<FallbackFont> sampleFont_;
     HFONT defaultFont_ = nullptr;
 
     COLORREF backColour_ = 0;

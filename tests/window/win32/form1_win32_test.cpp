@@ -4,6 +4,7 @@
 #include "colour_commands.h"
 #include "contrast.h"
 #include "dpi.h"
+#include "fallback_font.h"
 #include "form1.h"
 #include "layout.h"
 #include "line_break_cases.h"
@@ -267,7 +268,11 @@ TEST_F(Form1Win32, ControlsStandWhereTheTablePutsThem) {
             EXPECT_EQ(_wcsicmp(kind, L"Static"), 0);
             const bool readout = entry.kind == layout::ControlKind::Readout;
             // A caption never wraps: a line below would fall outside the label.
-            EXPECT_EQ(style & SS_TYPEMASK, readout ? DWORD(SS_RIGHT) : DWORD(SS_LEFTNOWORDWRAP));
+            // Where its font is a chain of faces, the window draws it on one line.
+            EXPECT_EQ(style & SS_TYPEMASK, readout ? DWORD(SS_RIGHT)
+                                           : form->CaptionFont().Chained()
+                                               ? DWORD(SS_OWNERDRAW)
+                                               : DWORD(SS_LEFTNOWORDWRAP));
             EXPECT_EQ((extended & WS_EX_CLIENTEDGE) != 0, readout);
             EXPECT_FALSE(style & WS_TABSTOP);
             if (!readout) {
@@ -591,25 +596,42 @@ TEST_F(Form1Win32, MovingToADoubleDensityScreenScalesPlacesAndFonts) {
 // Every glyph of the window's own Japanese texts is in the face that draws
 // it. The scripts install Droid Sans Fallback beside IPAGothic, as
 // ghostscript does on many machines: Wine maps the layout's face to it at
-// some sizes, and it has no digits, no ASCII and no arrow.
+// some sizes, and it has no digits, no ASCII and no arrow. Where no face has
+// every glyph (the font prefixes' test runs this in such a system), the
+// captions draw each run of characters in a face that has them.
 TEST_F(Form1Win32, GothicFacesHaveEveryGlyphOfTheirTexts) {
     const HDC dc = CreateCompatibleDC(nullptr);
+    const FallbackFont& captions = form->CaptionFont();
     for (const layout::ControlSpec& entry : layout::kForm1Controls) {
         if (entry.font == layout::FontRole::Default)
             continue;
-        const auto font =
-            reinterpret_cast<HFONT>(SendMessageW(Control(entry.name), WM_GETFONT, 0, 0));
-        const HGDIOBJ previous = SelectObject(dc, font);
-        wchar_t face[LF_FACESIZE] = {};
-        GetTextFaceW(dc, LF_FACESIZE, face);
         const std::wstring text = FromUtf8(entry.text);
-        std::vector<WORD> glyphs(text.size());
-        GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
-                         GGI_MARK_NONEXISTING_GLYPHS);
-        for (std::size_t i = 0; i < text.size(); ++i)
-            EXPECT_NE(glyphs[i], 0xFFFF)
-                << entry.name << ": U+" << std::hex << unsigned(text[i]) << " missing in " << face;
-        SelectObject(dc, previous);
+        const HWND control = Control(entry.name);
+        const bool drawn = (GetWindowLongPtrW(control, GWL_STYLE) & SS_TYPEMASK) == SS_OWNERDRAW;
+        EXPECT_EQ(drawn, entry.font == layout::FontRole::Caption && captions.Chained())
+            << entry.name;
+        // The system's edit control draws the sample's text in its one font:
+        // where no face has every glyph, some of the text it starts with cannot draw.
+        if (entry.font == layout::FontRole::Sample && captions.Chained())
+            continue;
+        const std::vector<FallbackFont::Run> runs =
+            drawn ? captions.Runs(dc, text)
+                  : std::vector<FallbackFont::Run>{
+                        {reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), 0,
+                         text.size()}};
+        for (const FallbackFont::Run& run : runs) {
+            const HGDIOBJ previous = SelectObject(dc, run.font);
+            wchar_t face[LF_FACESIZE] = {};
+            GetTextFaceW(dc, LF_FACESIZE, face);
+            std::vector<WORD> glyphs(run.length);
+            GetGlyphIndicesW(dc, text.c_str() + run.begin, static_cast<int>(run.length),
+                             glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+            for (std::size_t i = 0; i < run.length; ++i)
+                EXPECT_NE(glyphs[i], 0xFFFF)
+                    << entry.name << ": U+" << std::hex << unsigned(text[run.begin + i])
+                    << " missing in " << face;
+            SelectObject(dc, previous);
+        }
     }
     // Where the layout's face, as this system maps it, has every glyph, it
     // is the face asked for.
@@ -629,11 +651,45 @@ TEST_F(Form1Win32, GothicFacesHaveEveryGlyphOfTheirTexts) {
     LOGFONTW used{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control("Label1"), WM_GETFONT, 0, 0)),
                sizeof used, &used);
-    if (std::count(glyphs.begin(), glyphs.end(), WORD{0xFFFF}) == 0)
+    // Otherwise another face that has them all, or a chain.
+    if (std::count(glyphs.begin(), glyphs.end(), WORD{0xFFFF}) == 0) {
         EXPECT_STREQ(used.lfFaceName, L"ＭＳ ゴシック");
-    else
-        EXPECT_STRNE(used.lfFaceName, L"ＭＳ ゴシック");
+        EXPECT_FALSE(captions.Chained());
+    } else {
+        EXPECT_TRUE(std::wstring_view(used.lfFaceName) != L"ＭＳ ゴシック" || captions.Chained());
+    }
     DeleteDC(dc);
+}
+
+// The box around the ink of text drawn in font from the top left of a
+// bitmap four times the size of box.
+RECT InkOf(const FallbackFont& font, const std::wstring& text, const RECT& box) {
+    const int width = 4 * (box.right - box.left), height = 4 * (box.bottom - box.top);
+    BITMAPINFO format{};
+    format.bmiHeader = {sizeof format.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HBITMAP bitmap = CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ previous = SelectObject(dc, bitmap);
+    const RECT all{0, 0, width, height};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    font.Draw(dc, all, text);
+    GdiFlush();
+    RECT ink{width, height, 0, 0};
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if ((pixels[y * width + x] & 0xFFFFFF) != 0xFFFFFF)
+                ink = {std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y),
+                       std::max<LONG>(ink.right, x + 1), std::max<LONG>(ink.bottom, y + 1)};
+        }
+    }
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return ink;
 }
 
 // At each common DPI, every caption and readout shows its text whole: on
@@ -662,9 +718,17 @@ TEST_P(EachDpi, NoCaptionOrReadoutIsClipped) {
             entry.kind == layout::ControlKind::Readout
                 ? std::vector<std::wstring>{L"255", L"FF"}
                 : std::vector<std::wstring>{FromUtf8(entry.text)};
-        const bool wraps = !(GetWindowLongPtrW(control, GWL_STYLE) & SS_LEFTNOWORDWRAP) &&
+        const LONG_PTR type = GetWindowLongPtrW(control, GWL_STYLE) & SS_TYPEMASK;
+        const bool wraps = type != SS_LEFTNOWORDWRAP && type != SS_OWNERDRAW &&
                            entry.kind == layout::ControlKind::CaptionLabel;
         for (const std::wstring& text : texts) {
+            if (type == SS_OWNERDRAW) {
+                // Drawn by the window in a chain of faces: its ink, in pixels.
+                const RECT ink = InkOf(form->CaptionFont(), text, client);
+                EXPECT_LE(ink.right, client.right) << entry.name << " at " << dpi;
+                EXPECT_LE(ink.bottom, client.bottom) << entry.name << " at " << dpi;
+                continue;
+            }
             RECT laid = client;
             DrawTextW(dc, text.c_str(), -1, &laid,
                       DT_CALCRECT | DT_NOPREFIX | (wraps ? UINT{DT_WORDBREAK} : 0u));
