@@ -1467,10 +1467,20 @@ protected:
 TEST_F(Sessions, EveryActionKeepsWhatMustHold) {
     const char* setting = std::getenv("TINTBOX_SESSION_ACTIONS");
     const long total = setting ? std::atol(setting) : 20000;
+    // A long soak goes on from where an earlier one stopped.
+    const char* firstSeed = std::getenv("TINTBOX_SESSION_SEED");
     constexpr long kSessionLength = 500;
+    // A long soak says how far it has come, so that a stopped one still counts.
+    constexpr long kProgressEvery = 50000;
     const ULONGLONG start = GetTickCount64();
     long done = 0;
-    for (std::uint64_t seed = 1000; done < total; ++seed) {
+    for (std::uint64_t seed = firstSeed ? std::strtoull(firstSeed, nullptr, 10) : 1000;
+         done < total; ++seed) {
+        if (done > 0 && done % kProgressEvery == 0)
+            std::printf("%ld actions in %.1f s, next seed %llu\n", done,
+                        static_cast<double>(GetTickCount64() - start) / 1000.0,
+                        static_cast<unsigned long long>(seed));
+        std::fflush(stdout);
         form.reset();
         SetUp();
         const std::vector<RECT> places = Places();
