@@ -1,26 +1,101 @@
 #include "pair_commands.h"
 
+#include "colour_text.h"
 #include "contrast.h"
 #include "web_colour.h"
 
+#include <cstddef>
+
 namespace tintbox {
 
-bool CanRun(ColourCommand command, const ColourPair& pair, std::string_view clipboard) {
+namespace {
+
+constexpr ColourValue kWhite = 0xFFFFFF;
+
+// Enough for any session; the oldest steps go first.
+constexpr std::size_t kLongestHistory = 1000;
+
+std::string WithNote(const ShownColour& shown) {
+    return WebColour(shown.colour) + (shown.note.empty() ? "" : "（" + shown.note + "）");
+}
+
+std::string PairWords(const ColourPair& pair) {
+    return "背景 " + WebColour(pair.background) + "、文字 " + WebColour(pair.text);
+}
+
+} // namespace
+
+PastePlan PlanPaste(ColourCommand paste, const ColourPair& pair, std::string_view clipboard) {
+    const ColoursInText found = ReadColoursInText(clipboard);
+    if (found.Empty()) {
+        const bool blank = clipboard.find_first_not_of(" \t\r\n") == std::string_view::npos;
+        return {std::nullopt, blank ? "クリップボードに色がありません" : found.why};
+    }
+    if (paste == ColourCommand::PastePair) {
+        if (!found.text || !found.background)
+            return {std::nullopt, "文字色（color）と背景色（background-color）の組がありません"};
+        const ShownColour background = ShownOver(*found.background, kWhite, "白");
+        const ShownColour text = ShownOver(*found.text, background.colour, "背景色");
+        return {ColourPair{background.colour, text.colour},
+                "背景 " + WithNote(background) + "、文字 " + WithNote(text)};
+    }
+    const bool wantsBackground = paste == ColourCommand::PasteBackground;
+    const std::optional<CssColour>& named = wantsBackground ? found.background : found.text;
+    const std::optional<CssColour>& other = wantsBackground ? found.text : found.background;
+    std::optional<CssColour> colour = named;
+    if (!colour) {
+        const std::size_t count = found.bare.size() + (other ? 1 : 0);
+        if (count > 1)
+            return {std::nullopt, "色が2つあります: 背景か文字かを選べません"};
+        colour = other ? *other : found.bare.front();
+    }
+    if (wantsBackground) {
+        const ShownColour shown = ShownOver(*colour, kWhite, "白");
+        return {ColourPair{shown.colour, pair.text}, WithNote(shown)};
+    }
+    const ShownColour shown = ShownOver(*colour, pair.background, "背景色");
+    return {ColourPair{pair.background, shown.colour}, WithNote(shown)};
+}
+
+bool ColourCommands::CanRun(ColourCommand command, const ColourPair& pair,
+                            std::string_view clipboard) const {
     switch (command) {
     case ColourCommand::PasteBackground:
     case ColourCommand::PasteText:
-        return ParseColour(clipboard).has_value();
+    case ColourCommand::PastePair:
+        return PlanPaste(command, pair, clipboard).pair.has_value();
     case ColourCommand::Adjust:
         return ContrastRatio(pair.text, pair.background) < kAaRatio;
+    case ColourCommand::UndoColours:
+        return !done_.empty();
+    case ColourCommand::RedoColours:
+        return !undone_.empty();
     default:
         return true;
     }
 }
 
-CommandOutcome OutcomeOf(ColourCommand command, const ColourPair& pair,
-                         std::string_view clipboard) {
+std::string ColourCommands::Detail(ColourCommand command, const ColourPair& pair,
+                                   std::string_view clipboard) const {
+    switch (command) {
+    case ColourCommand::PasteBackground:
+    case ColourCommand::PasteText:
+    case ColourCommand::PastePair:
+        return PlanPaste(command, pair, clipboard).words;
+    case ColourCommand::UndoColours:
+        return done_.empty() ? "" : PairWords(done_.back().before);
+    case ColourCommand::RedoColours:
+        return undone_.empty() ? "" : PairWords(undone_.back().after);
+    default:
+        return {};
+    }
+}
+
+CommandOutcome ColourCommands::Run(ColourCommand command, const ColourPair& pair,
+                                   std::string_view clipboard) {
     if (!CanRun(command, pair, clipboard))
         return {};
+    CommandOutcome outcome;
     switch (command) {
     case ColourCommand::CopyBackground:
         return {WebColour(pair.background), {}};
@@ -28,20 +103,40 @@ CommandOutcome OutcomeOf(ColourCommand command, const ColourPair& pair,
         return {WebColour(pair.text), {}};
     case ColourCommand::CopyCss:
         return {CssPair(pair.text, pair.background), {}};
-    case ColourCommand::PasteBackground:
-        return {{}, ColourPair{*ParseColour(clipboard), pair.text}};
-    case ColourCommand::PasteText:
-        return {{}, ColourPair{pair.background, *ParseColour(clipboard)}};
-    case ColourCommand::Swap:
-        return {{}, ColourPair{pair.text, pair.background}};
-    case ColourCommand::Adjust:
-        return {{}, ColourPair{pair.background, NearestReadableText(pair.text, pair.background)}};
     case ColourCommand::CopyVerdict:
         return {VerdictLine(pair), {}};
-    case ColourCommand::ShowVerdict:
+    case ColourCommand::PasteBackground:
+    case ColourCommand::PasteText:
+    case ColourCommand::PastePair:
+        outcome.pair = PlanPaste(command, pair, clipboard).pair;
         break;
+    case ColourCommand::Swap:
+        outcome.pair = ColourPair{pair.text, pair.background};
+        break;
+    case ColourCommand::Adjust:
+        outcome.pair = ColourPair{pair.background, NearestReadableText(pair.text, pair.background)};
+        break;
+    case ColourCommand::UndoColours:
+        outcome.pair = done_.back().before;
+        undone_.push_back(done_.back());
+        done_.pop_back();
+        return outcome;
+    case ColourCommand::RedoColours:
+        outcome.pair = undone_.back().after;
+        done_.push_back(undone_.back());
+        undone_.pop_back();
+        return outcome;
+    case ColourCommand::ShowVerdict:
+        return {};
     }
-    return {};
+    // A command that changes nothing is no step to take back.
+    if (outcome.pair && *outcome.pair != pair) {
+        if (done_.size() == kLongestHistory)
+            done_.erase(done_.begin());
+        done_.push_back({pair, *outcome.pair});
+        undone_.clear();
+    }
+    return outcome;
 }
 
 } // namespace tintbox

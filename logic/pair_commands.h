@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tintbox {
 
@@ -19,8 +20,11 @@ enum class ColourCommand {
     CopyCss,        // "color: #RRGGBB; background-color: #RRGGBB;"
     PasteBackground,
     PasteText,
+    PastePair, // a text with both, such as CopyCss's
     Swap,
     Adjust,      // the nearest readable text colour, while the pair fails AA
+    UndoColours, // the pair before the last command that set one
+    RedoColours, // the pair that the last undone command set
     CopyVerdict, // "コントラスト比 20.87:1　AA 合格　AAA 合格"
     ShowVerdict, // shows or hides the verdict panel: the window's own business
 };
@@ -32,11 +36,43 @@ struct CommandOutcome {
     std::optional<ColourPair> pair;
 };
 
-// Whether the command can run now: a paste only while the clipboard's text
-// reads as a colour, adjusting only while the pair fails AA, any other
-// always.
-bool CanRun(ColourCommand command, const ColourPair& pair, std::string_view clipboard);
+// What a paste of clipboard would set: the pair, and in words what it sets
+// ("#FF8080（不透明度 50% のため白に重ねた色）"), or why it cannot run.
+struct PastePlan {
+    std::optional<ColourPair> pair;
+    std::string words;
+};
 
-CommandOutcome OutcomeOf(ColourCommand command, const ColourPair& pair, std::string_view clipboard);
+// For PasteBackground, PasteText and PastePair. A background with alpha
+// shows over white, the page's canvas; a text colour over the background it
+// will have. A paste of one colour takes the one of its role where the text
+// names roles ("color:", "background-color:"), else the only colour there is.
+PastePlan PlanPaste(ColourCommand paste, const ColourPair& pair, std::string_view clipboard);
+
+// The commands and the history of the pairs they set, for undo and redo.
+// A step of a bar is no command: undo brings back the pair before the
+// command exactly, whatever the bars did since.
+class ColourCommands {
+public:
+    // Whether the command can run now: a paste while the clipboard's text
+    // reads as what it needs, adjusting while the pair fails AA, undo and
+    // redo while there is a command to take back or bring back.
+    bool CanRun(ColourCommand command, const ColourPair& pair, std::string_view clipboard) const;
+
+    // What the command's item adds to its label: for a paste what it would
+    // set or why it cannot run, for undo and redo the pair they bring back.
+    std::string Detail(ColourCommand command, const ColourPair& pair,
+                       std::string_view clipboard) const;
+
+    CommandOutcome Run(ColourCommand command, const ColourPair& pair, std::string_view clipboard);
+
+private:
+    struct Step {
+        ColourPair before;
+        ColourPair after;
+    };
+    std::vector<Step> done_;
+    std::vector<Step> undone_;
+};
 
 } // namespace tintbox

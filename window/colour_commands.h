@@ -43,14 +43,18 @@ struct ColourMenuItem {
     char shortcut;          // Ctrl+Shift and this letter from any control; 0 for none
 };
 
-inline constexpr std::array<ColourMenuItem, 9> kColourMenu{{
+inline constexpr std::array<ColourMenuItem, 12> kColourMenu{{
     {ColourCommand::CopyBackground, ColourMenu::Copy, "背景色をコピー", 'B', 0},
     {ColourCommand::CopyText, ColourMenu::Copy, "文字色をコピー", 'F', 0},
     {ColourCommand::CopyCss, ColourMenu::Copy, "CSS をコピー", 'S', 'C'},
     {ColourCommand::PasteBackground, ColourMenu::Paste, "背景色として貼り付け", 'B', 0},
     {ColourCommand::PasteText, ColourMenu::Paste, "文字色として貼り付け", 'F', 0},
+    {ColourCommand::PastePair, ColourMenu::Paste, "背景色と文字色を貼り付け", 'P', 0},
     {ColourCommand::Swap, ColourMenu::Adjust, "背景色と文字色を入れ替え", 'X', 'X'},
     {ColourCommand::Adjust, ColourMenu::Adjust, "文字色を AA まで調整", 'J', 0},
+    // Not Ctrl+Shift+Z: in the sample box that is the redo of its typing.
+    {ColourCommand::UndoColours, ColourMenu::Top, "色を元に戻す", 'Z', 'M'},
+    {ColourCommand::RedoColours, ColourMenu::Top, "色をやり直す", 'Y', 'Y'},
     {ColourCommand::ShowVerdict, ColourMenu::Top, "判定を表示", 'H', 'R'},
     {ColourCommand::CopyVerdict, ColourMenu::Top, "判定をコピー: ", 'V', 0},
 }};
@@ -70,8 +74,10 @@ inline std::string WithMnemonic(std::string_view text, char key) {
 }
 
 // An item's text in UTF-8, its key marked: "背景色をコピー (#FFFEFF)(&B)";
-// the verdict's copy adds the verdict line itself.
-inline std::string MenuText(ColourCommand command, const ColourPair& pair) {
+// the verdict's copy adds the verdict line itself, and the others their
+// detail (ColourCommands::Detail): "背景色として貼り付け: #FF8080(&B)".
+inline std::string MenuText(ColourCommand command, const ColourPair& pair,
+                            std::string_view detail = {}) {
     const ColourMenuItem& item = MenuItem(command);
     std::string text(item.label);
     if (command == ColourCommand::CopyBackground)
@@ -80,6 +86,18 @@ inline std::string MenuText(ColourCommand command, const ColourPair& pair) {
         text += " (" + WebColour(pair.text) + ")";
     else if (command == ColourCommand::CopyVerdict)
         text += VerdictLine(pair);
+    else if (!detail.empty())
+        text += ": " + std::string(detail);
+    // Text from the clipboard may stand in the detail: an "&" of its own is
+    // no key, and a tab or line break no column or line.
+    std::string shown;
+    for (const char c : text) {
+        if (c == '&')
+            shown += "&&";
+        else
+            shown += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+    }
+    text = std::move(shown);
     return WithMnemonic(text, item.mnemonic);
 }
 

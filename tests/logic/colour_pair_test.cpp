@@ -39,31 +39,33 @@ TEST(ColourPair, DescriptionAndVerdictLine) {
 }
 
 TEST(ColourCommands, WhatEachAsksOfTheWindow) {
+    ColourCommands commands;
     const ColourPair pair{ComposeColour(255, 254, 255), 0};
-    EXPECT_EQ(OutcomeOf(ColourCommand::CopyCss, pair, "").copy,
+    EXPECT_EQ(commands.Run(ColourCommand::CopyCss, pair, "").copy,
               "color: #000000; background-color: #FFFEFF;");
-    EXPECT_EQ(OutcomeOf(ColourCommand::CopyBackground, pair, "").copy, "#FFFEFF");
-    EXPECT_EQ(OutcomeOf(ColourCommand::Swap, pair, "").pair, (ColourPair{0, pair.background}));
-    EXPECT_EQ(OutcomeOf(ColourCommand::PasteBackground, pair, " #369\n").pair,
+    EXPECT_EQ(commands.Run(ColourCommand::CopyBackground, pair, "").copy, "#FFFEFF");
+    EXPECT_EQ(commands.Run(ColourCommand::Swap, pair, "").pair, (ColourPair{0, pair.background}));
+    EXPECT_EQ(commands.Run(ColourCommand::PasteBackground, pair, " #369\n").pair,
               (ColourPair{ComposeColour(0x33, 0x66, 0x99), 0}));
-    EXPECT_EQ(OutcomeOf(ColourCommand::PasteText, pair, "rgb(1, 2, 3)").pair,
+    EXPECT_EQ(commands.Run(ColourCommand::PasteText, pair, "rgb(1, 2, 3)").pair,
               (ColourPair{pair.background, ComposeColour(1, 2, 3)}));
-    EXPECT_EQ(OutcomeOf(ColourCommand::CopyVerdict, pair, "").copy,
+    EXPECT_EQ(commands.Run(ColourCommand::CopyVerdict, pair, "").copy,
               "コントラスト比 20.87:1　AA 合格　AAA 合格");
     // The panel is the window's own: nothing for the clipboard or the bars.
-    EXPECT_TRUE(CanRun(ColourCommand::ShowVerdict, pair, ""));
-    EXPECT_FALSE(OutcomeOf(ColourCommand::ShowVerdict, pair, "").copy ||
-                 OutcomeOf(ColourCommand::ShowVerdict, pair, "").pair);
+    EXPECT_TRUE(commands.CanRun(ColourCommand::ShowVerdict, pair, ""));
+    EXPECT_FALSE(commands.Run(ColourCommand::ShowVerdict, pair, "").copy ||
+                 commands.Run(ColourCommand::ShowVerdict, pair, "").pair);
     // Nothing to do: no colour on the clipboard, a pair that passes.
     for (const ColourCommand command :
          {ColourCommand::PasteBackground, ColourCommand::PasteText, ColourCommand::Adjust}) {
-        EXPECT_FALSE(CanRun(command, pair, "#12345G"));
-        const CommandOutcome outcome = OutcomeOf(command, pair, "#12345G");
+        EXPECT_FALSE(commands.CanRun(command, pair, "#12345G"));
+        const CommandOutcome outcome = commands.Run(command, pair, "#12345G");
         EXPECT_FALSE(outcome.copy || outcome.pair);
     }
     const ColourPair failing{0xFFFFFF, 0x777777};
-    ASSERT_TRUE(CanRun(ColourCommand::Adjust, failing, ""));
-    EXPECT_EQ(OutcomeOf(ColourCommand::Adjust, failing, "").pair, (ColourPair{0xFFFFFF, 0x767676}));
+    ASSERT_TRUE(commands.CanRun(ColourCommand::Adjust, failing, ""));
+    EXPECT_EQ(commands.Run(ColourCommand::Adjust, failing, "").pair,
+              (ColourPair{0xFFFFFF, 0x767676}));
 }
 
 } // namespace

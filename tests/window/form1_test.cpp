@@ -8,6 +8,7 @@
 #include "layout.h"
 #include "line_break_cases.h"
 #include "line_breaks.h"
+#include "paste_cases.h"
 #include "scroll_bar_points.h"
 #include "translations.h"
 
@@ -759,7 +760,8 @@ private slots:
     // The item of command as a user reaches it: a right click in the sample
     // box, a click on its submenu, a click on the item. False, with every
     // menu closed, where the item is disabled.
-    bool ChooseFromMenu(layout::ColourCommand command) {
+    // itemText, where given, receives the item's text.
+    bool ChooseFromMenu(layout::ColourCommand command, QString* itemText = nullptr) {
         const layout::ColourMenuItem& item = layout::MenuItem(command);
         QMenu* menu = OpenSampleMenu();
         for (const layout::ColourSubmenu& submenu : layout::kColourSubmenus) {
@@ -775,6 +777,8 @@ private slots:
                 return false;
         }
         QAction* chosen = ActionOf(*menu, item.label);
+        if (chosen && itemText)
+            *itemText = chosen->text();
         if (!chosen || !chosen->isEnabled()) {
             while (QWidget* popup = QApplication::activePopupWidget())
                 popup->close();
@@ -865,13 +869,54 @@ private slots:
         QCOMPARE(ReadoutTexts()[1], QString::number(bars[1]));
     }
 
-    void pasteItemsWaitForAColourOnTheClipboard() {
-        for (const char* text : {"#12345G", "", "#1234", "rgb(256, 0, 0)"}) {
-            QApplication::clipboard()->setText(QString::fromLatin1(text));
-            QVERIFY2(!ChooseFromMenu(layout::ColourCommand::PasteBackground), text);
-            QVERIFY2(!ChooseFromMenu(layout::ColourCommand::PasteText), text);
+    // One form of each kind through the real clipboard and the real menu:
+    // the pair it sets, or the reason its disabled item gives.
+    void menuPastesEveryFormOrSaysWhyNot_data() {
+        QTest::addColumn<int>("row");
+        for (std::size_t row = 0; row < std::size(test::kPasteCases); ++row)
+            QTest::newRow(test::kPasteCases[row].text) << int(row);
+    }
+    void menuPastesEveryFormOrSaysWhyNot() {
+        QFETCH(int, row);
+        const test::PasteCase& paste = test::kPasteCases[row];
+        QApplication::clipboard()->setText(QString::fromUtf8(paste.text));
+        QString itemText;
+        const bool chosen = ChooseFromMenu(paste.paste, &itemText);
+        if (paste.why) {
+            QVERIFY(!chosen);
+            QVERIFY2(itemText.contains(QString::fromUtf8(paste.why)), qPrintable(itemText));
+            QCOMPARE(BarValues(), QList<int>({255, 255, 255, 0, 0, 0}));
+        } else {
+            QVERIFY2(chosen, qPrintable(itemText));
+            QCOMPARE(BarValues(), QList<int>(paste.bars.begin(), paste.bars.end()));
         }
+    }
+
+    // Undo and redo of colours by their keys, from the sample box too,
+    // where Ctrl+Z stays the undo of typing.
+    void colourUndoAndRedoLeaveTheTextsOwnUndo() {
+        QLineEdit* box = form->findChild<QLineEdit*>("Text1");
+        box->setFocus();
+        QTest::keyClicks(box, "ab");
+        const QString typed = box->text();
+        Press(Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(BarValues(), QList<int>({0, 0, 0, 255, 255, 255}));
+        Perform(Bar("HScroll2"), UserAction::RightArrow);
+        box->setFocus();
+        Press(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(BarValues(), QList<int>({255, 255, 255, 0, 0, 0}));
+        Press(Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(BarValues(), QList<int>({0, 0, 0, 255, 255, 255}));
+        QCOMPARE(box->text(), typed);
+        Press(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(box->text() != typed);
+        QCOMPARE(BarValues(), QList<int>({0, 0, 0, 255, 255, 255}));
+        // From the menu, the item says the pair it brings back.
+        QString itemText;
+        QVERIFY(ChooseFromMenu(layout::ColourCommand::UndoColours, &itemText));
+        QVERIFY2(itemText.contains("背景 #FFFFFF、文字 #000000"), qPrintable(itemText));
+        QCOMPARE(BarValues(), QList<int>({255, 255, 255, 0, 0, 0}));
+        QVERIFY(!ChooseFromMenu(layout::ColourCommand::UndoColours));
     }
 
     void adjustingAFailingPairReachesAaWithTheSameHue() {

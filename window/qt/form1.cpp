@@ -3,6 +3,7 @@
 #include "borders.h"
 #include "colour_commands.h"
 #include "colour_pair.h"
+#include "colour_text.h"
 #include "colour_value.h"
 #include "contrast.h"
 #include "fonts.h"
@@ -571,12 +572,26 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     scrollBars_.front()->setFocus();
 }
 
+namespace {
+
+// As much of the clipboard's text as a colour can be, in UTF-8.
+std::string ColourClipboard() {
+    return QApplication::clipboard()
+        ->text()
+        .left(static_cast<qsizetype>(kLongestColourText) + 1)
+        .toStdString();
+}
+
+} // namespace
+
 QString Form1::Label(layout::ColourCommand command) const {
-    return QString::fromStdString(layout::MenuText(command, CurrentPair(*this)));
+    const ColourPair pair = CurrentPair(*this);
+    return QString::fromStdString(
+        layout::MenuText(command, pair, commands_.Detail(command, pair, ColourClipboard())));
 }
 
 bool Form1::Enabled(layout::ColourCommand command) const {
-    return CanRun(command, CurrentPair(*this), QApplication::clipboard()->text().toStdString());
+    return commands_.CanRun(command, CurrentPair(*this), ColourClipboard());
 }
 
 void Form1::Run(layout::ColourCommand command) {
@@ -590,8 +605,7 @@ void Form1::Run(layout::ColourCommand command) {
         ToggleVerdictPanel();
         return;
     }
-    const CommandOutcome outcome =
-        OutcomeOf(command, CurrentPair(*this), QApplication::clipboard()->text().toStdString());
+    const CommandOutcome outcome = commands_.Run(command, CurrentPair(*this), ColourClipboard());
     if (outcome.copy)
         QApplication::clipboard()->setText(QString::fromStdString(*outcome.copy));
     if (outcome.pair)

@@ -15,6 +15,7 @@
 #include "colour_commands.h"
 #include "colour_pair.h"
 #include "mixer.h"
+#include "pair_commands.h"
 
 #include <QWidget>
 
@@ -58,6 +59,7 @@ private:
     std::array<QLabel*, 12> readouts_{};
     SampleBox* sample_ = nullptr;
     VerdictPanel* verdictPanel_ = nullptr; // built on first use
+    ColourCommands commands_;              // and the history of the pairs they set
 };
 
 } // namespace tintbox::qt

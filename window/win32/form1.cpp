@@ -2,6 +2,7 @@
 
 #include "accessible.h"
 #include "colour_pair.h"
+#include "colour_text.h"
 #include "dpi.h"
 #include "fallback_font.h"
 #include "japanese_face.h"
@@ -82,18 +83,25 @@ std::wstring OnOneLine(const std::wstring& text) {
     return std::wstring(folded.begin(), folded.end());
 }
 
-std::wstring ClipboardText(HWND owner) {
+// The clipboard's text, or its first longest characters.
+std::wstring ClipboardText(HWND owner, std::size_t longest = std::wstring::npos) {
     std::wstring text;
     if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner))
         return text;
     if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
         if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = characters;
+            const std::size_t room = GlobalSize(data) / sizeof(wchar_t);
+            text.assign(characters, wcsnlen(characters, std::min(room, longest)));
             GlobalUnlock(data);
         }
     }
     CloseClipboard();
     return text;
+}
+
+// As much of the clipboard's text as a colour can be, in UTF-8.
+std::string ColourClipboard(HWND owner) {
+    return Narrow(ClipboardText(owner, kLongestColourText + 1));
 }
 
 // Puts text on the clipboard, as a user's copy does.
@@ -404,14 +412,16 @@ bool Form1::TranslateDialogMessage(MSG& message) {
 }
 
 std::wstring Form1::Label(layout::ColourCommand command) const {
-    std::wstring label = Widen(layout::MenuText(command, CurrentPair(*this)));
+    const ColourPair pair = CurrentPair(*this);
+    std::wstring label = Widen(
+        layout::MenuText(command, pair, commands_.Detail(command, pair, ColourClipboard(window_))));
     if (const char letter = layout::MenuItem(command).shortcut)
         label += std::wstring(L"\tCtrl+Shift+") + static_cast<wchar_t>(letter);
     return label;
 }
 
 bool Form1::Enabled(layout::ColourCommand command) const {
-    return CanRun(command, CurrentPair(*this), Narrow(ClipboardText(window_)));
+    return commands_.CanRun(command, CurrentPair(*this), ColourClipboard(window_));
 }
 
 void Form1::Run(layout::ColourCommand command) {
@@ -421,7 +431,7 @@ void Form1::Run(layout::ColourCommand command) {
         ToggleVerdictPanel();
     } else {
         const CommandOutcome outcome =
-            OutcomeOf(command, CurrentPair(*this), Narrow(ClipboardText(window_)));
+            commands_.Run(command, CurrentPair(*this), ColourClipboard(window_));
         if (outcome.copy)
             SetClipboardText(window_, Widen(*outcome.copy));
         if (outcome.pair)

@@ -18,6 +18,7 @@
 #include "fallback_font.h"
 #include "japanese_face.h"
 #include "mixer.h"
+#include "pair_commands.h"
 #include "verdict_panel.h"
 
 #include <windows.h>
@@ -111,6 +112,7 @@ private:
     COLORREF foreColour_ = 0;
     HBRUSH backBrush_ = nullptr;
 
+    ColourCommands commands_; // and the history of the pairs they set
     HINSTANCE instance_ = nullptr;
     std::unique_ptr<VerdictPanel> verdictPanel_; // built on first use
 };

@@ -9,6 +9,7 @@
 #include "layout.h"
 #include "line_break_cases.h"
 #include "line_breaks.h"
+#include "paste_cases.h"
 
 #include <gtest/gtest.h>
 #include <oleacc.h>
@@ -1133,6 +1134,56 @@ TEST_F(ColourCommands, MenuCopiesAndPastesColours) {
     EXPECT_FALSE(form->Enabled(layout::ColourCommand::PasteText));
     Choose(layout::ColourCommand::PasteBackground);
     EXPECT_EQ(Bars(), (std::vector<int>{51, 102, 153, 1, 2, 3}));
+}
+
+// One form of each kind through the real clipboard and the menu's keys:
+// the pair it sets, or the reason its disabled item gives.
+TEST_F(ColourCommands, MenuPastesEveryFormOrSaysWhyNot) {
+    for (const test::PasteCase& paste : test::kPasteCases) {
+        SCOPED_TRACE(paste.text);
+        form.reset();
+        SetUp();
+        SetClipboardText(form->Handle(), FromUtf8(paste.text));
+        const std::wstring label = form->Label(paste.paste);
+        if (paste.why) {
+            EXPECT_FALSE(form->Enabled(paste.paste));
+            EXPECT_NE(label.find(FromUtf8(paste.why)), std::wstring::npos);
+        }
+        Choose(paste.paste);
+        const std::vector<int> expected =
+            paste.why ? std::vector<int>{255, 255, 255, 0, 0, 0}
+                      : std::vector<int>(paste.bars.begin(), paste.bars.end());
+        EXPECT_EQ(Bars(), expected);
+    }
+}
+
+// Undo and redo of colours by their keys, from the sample box too, where
+// Ctrl+Z stays the undo of typing.
+TEST_F(ColourCommands, ColourUndoAndRedoLeaveTheTextsOwnUndo) {
+    SetFocus(Control("Text1"));
+    Type(L"ab");
+    const std::wstring typed = Text("Text1");
+    Shortcut('X');
+    EXPECT_EQ(Bars(), (std::vector<int>{0, 0, 0, 255, 255, 255}));
+    Click(Control("HScroll2"), 4, 8);
+    SetFocus(Control("Text1"));
+    Shortcut('M');
+    EXPECT_EQ(Bars(), (std::vector<int>{255, 255, 255, 0, 0, 0}));
+    EXPECT_EQ(SamplePaint().background, RGB(255, 255, 255));
+    Shortcut('Y');
+    EXPECT_EQ(Bars(), (std::vector<int>{0, 0, 0, 255, 255, 255}));
+    EXPECT_EQ(Text("Text1"), typed);
+    {
+        const HeldKeys control{VK_CONTROL};
+        Key('Z');
+    }
+    EXPECT_NE(Text("Text1"), typed);
+    EXPECT_EQ(Bars(), (std::vector<int>{0, 0, 0, 255, 255, 255}));
+    EXPECT_NE(form->Label(layout::ColourCommand::UndoColours).find(L"背景 #FFFFFF、文字 #000000"),
+              std::wstring::npos);
+    Choose(layout::ColourCommand::UndoColours);
+    EXPECT_EQ(Bars(), (std::vector<int>{255, 255, 255, 0, 0, 0}));
+    EXPECT_FALSE(form->Enabled(layout::ColourCommand::UndoColours));
 }
 
 TEST_F(ColourCommands, AdjustingAFailingPairReachesAa) {
