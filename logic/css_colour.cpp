@@ -188,6 +188,9 @@ CssReading Refused(std::string why) {
     return {std::nullopt, std::move(why)};
 }
 CssReading Read(const Triple& srgb, double alpha = 1) {
+    // Numbers far outside a space's range overflow its conversion.
+    if (!std::all_of(srgb.begin(), srgb.end(), [](double v) { return std::isfinite(v); }))
+        return Refused("数が大きすぎて色になりません");
     return {CssColour{srgb, alpha}, {}};
 }
 

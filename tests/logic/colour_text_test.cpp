@@ -146,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"rgb(none, 0, 0)", "「none」はカンマで区切る「rgb(」には使えません"},
         RefusalCase{"rgb(255 0 0 /)", "「rgb(」の「/」の後には不透明度を1つ書きます"},
         RefusalCase{"rgb(1e999 0 0)", "「rgb(」の中の「1e999」は大きすぎます"},
+        RefusalCase{"lab(50 1e300 0)", "数が大きすぎて色になりません"},
         RefusalCase{"rgb(0 0 0) x", "「rgb(…)」の後に「 x」があります"},
         RefusalCase{"rgb(calc(1) 0 0)", "「rgb(」の中で「calc(」は使えません"},
         RefusalCase{"hsl(10% 50% 50%)", "「hsl(」の中の数に「%」は使えません"},
