@@ -1,9 +1,13 @@
 // The mixer logic on its own: one handler call over a view that does
-// nothing, and the text forms of a channel value.
+// nothing, the text forms of a channel value, and reading the colours of a
+// clipboard's text, the worst texts included (the target: under 1 ms).
 
+#include "colour_text.h"
 #include "mixer.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -54,6 +58,32 @@ void ComposeColour(benchmark::State& state) {
         state, [](tintbox::ChannelValue red) { return tintbox::ComposeColour(red, 52, 86); });
 }
 BENCHMARK(ComposeColour);
+
+// What a menu reads when it opens: the clipboard's text, as one of these.
+void ReadClipboard(benchmark::State& state, const std::string& text) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tintbox::ReadColoursInText(text));
+}
+
+std::string Repeated(std::string_view piece, std::size_t bytes) {
+    std::string text;
+    while (text.size() + piece.size() <= bytes)
+        text += piece;
+    return text;
+}
+
+// The longest text still read, each a worst case of its kind.
+const std::size_t kLimit = tintbox::kLongestColourText;
+BENCHMARK_CAPTURE(ReadClipboard, css_pair, std::string("color: #000000; background-color: #FFFFFF;"));
+BENCHMARK_CAPTURE(ReadClipboard, oklch_out_of_gamut, std::string("oklch(70% 0.4 150 / 50%)"));
+BENCHMARK_CAPTURE(ReadClipboard, junk_10_MB, Repeated("x(;\"#", 10 << 20));
+BENCHMARK_CAPTURE(ReadClipboard, one_line_1_MB, Repeated("rgb(1 2 3) ", 1 << 20));
+BENCHMARK_CAPTURE(ReadClipboard, nested_brackets_at_limit,
+                  std::string(kLimit / 2, '(') + std::string(kLimit / 2, ')'));
+BENCHMARK_CAPTURE(ReadClipboard, unbalanced_brackets_at_limit, std::string(kLimit, '('));
+BENCHMARK_CAPTURE(ReadClipboard, declarations_at_limit, Repeated("color:red;", kLimit));
+BENCHMARK_CAPTURE(ReadClipboard, colours_at_limit, Repeated("#fff ", kLimit));
+BENCHMARK_CAPTURE(ReadClipboard, full_width_at_limit, Repeated("＃ＦＦＦ　", kLimit));
 
 } // namespace
 

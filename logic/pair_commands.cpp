@@ -57,6 +57,31 @@ PastePlan PlanPaste(ColourCommand paste, const ColourPair& pair, std::string_vie
     return {ColourPair{pair.background, shown.colour}, WithNote(shown)};
 }
 
+EntryReading ReadEntry(std::string_view background, std::string_view text,
+                       const ColourPair& current) {
+    const auto blank = [](std::string_view field) {
+        return field.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    };
+    constexpr std::string_view kEmpty = "色を入力してください";
+    EntryReading entry;
+    PastePlan back{std::nullopt, std::string(kEmpty)};
+    if (!blank(background))
+        back = PlanPaste(ColourCommand::PasteBackground, current, background);
+    entry.background = back.words;
+    // The text shows over the background being typed, where it reads.
+    const ColourPair under{back.pair ? back.pair->background : current.background, current.text};
+    PastePlan front{std::nullopt, std::string(kEmpty)};
+    if (!blank(text))
+        front = PlanPaste(ColourCommand::PasteText, under, text);
+    entry.text = front.words;
+    if (front.pair)
+        entry.text +=
+            "、コントラスト比 " + RatioText(ContrastRatio(front.pair->text, under.background));
+    if (back.pair && front.pair)
+        entry.pair = ColourPair{back.pair->background, front.pair->text};
+    return entry;
+}
+
 bool ColourCommands::CanRun(ColourCommand command, const ColourPair& pair,
                             std::string_view clipboard) const {
     switch (command) {
@@ -127,16 +152,21 @@ CommandOutcome ColourCommands::Run(ColourCommand command, const ColourPair& pair
         undone_.pop_back();
         return outcome;
     case ColourCommand::ShowVerdict:
+    case ColourCommand::EnterColours:
         return {};
     }
+    return outcome.pair ? Set(pair, *outcome.pair) : outcome;
+}
+
+CommandOutcome ColourCommands::Set(const ColourPair& before, const ColourPair& after) {
     // A command that changes nothing is no step to take back.
-    if (outcome.pair && *outcome.pair != pair) {
+    if (after != before) {
         if (done_.size() == kLongestHistory)
             done_.erase(done_.begin());
-        done_.push_back({pair, *outcome.pair});
+        done_.push_back({before, after});
         undone_.clear();
     }
-    return outcome;
+    return {std::nullopt, after};
 }
 
 } // namespace tintbox

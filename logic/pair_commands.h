@@ -22,11 +22,12 @@ enum class ColourCommand {
     PasteText,
     PastePair, // a text with both, such as CopyCss's
     Swap,
-    Adjust,      // the nearest readable text colour, while the pair fails AA
-    UndoColours, // the pair before the last command that set one
-    RedoColours, // the pair that the last undone command set
-    CopyVerdict, // "コントラスト比 20.87:1　AA 合格　AAA 合格"
-    ShowVerdict, // shows or hides the verdict panel: the window's own business
+    Adjust,       // the nearest readable text colour, while the pair fails AA
+    UndoColours,  // the pair before the last command that set one
+    RedoColours,  // the pair that the last undone command set
+    CopyVerdict,  // "コントラスト比 20.87:1　AA 合格　AAA 合格"
+    ShowVerdict,  // shows or hides the verdict panel: the window's own business
+    EnterColours, // opens the dialog for typing both colours: the window's too
 };
 
 // What a command asks of the window: text for the clipboard, a pair for
@@ -49,6 +50,18 @@ struct PastePlan {
 // names roles ("color:", "background-color:"), else the only colour there is.
 PastePlan PlanPaste(ColourCommand paste, const ColourPair& pair, std::string_view clipboard);
 
+// What the two fields of the dialog for typing colours read as, in any form
+// that a paste reads: the pair, once both read, and for each field in words
+// what it reads ("#000000、コントラスト比 21.00:1" for the text) or why not.
+struct EntryReading {
+    std::optional<ColourPair> pair;
+    std::string background;
+    std::string text;
+};
+
+EntryReading ReadEntry(std::string_view background, std::string_view text,
+                       const ColourPair& current);
+
 // The commands and the history of the pairs they set, for undo and redo.
 // A step of a bar is no command: undo brings back the pair before the
 // command exactly, whatever the bars did since.
@@ -65,6 +78,10 @@ public:
                        std::string_view clipboard) const;
 
     CommandOutcome Run(ColourCommand command, const ColourPair& pair, std::string_view clipboard);
+
+    // A pair set in one step by the window's own dialog, a step that undo
+    // takes back like any command's.
+    CommandOutcome Set(const ColourPair& before, const ColourPair& after);
 
 private:
     struct Step {

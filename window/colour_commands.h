@@ -43,7 +43,7 @@ struct ColourMenuItem {
     char shortcut;          // Ctrl+Shift and this letter from any control; 0 for none
 };
 
-inline constexpr std::array<ColourMenuItem, 12> kColourMenu{{
+inline constexpr std::array<ColourMenuItem, 13> kColourMenu{{
     {ColourCommand::CopyBackground, ColourMenu::Copy, "背景色をコピー", 'B', 0},
     {ColourCommand::CopyText, ColourMenu::Copy, "文字色をコピー", 'F', 0},
     {ColourCommand::CopyCss, ColourMenu::Copy, "CSS をコピー", 'S', 'C'},
@@ -55,6 +55,7 @@ inline constexpr std::array<ColourMenuItem, 12> kColourMenu{{
     // Not Ctrl+Shift+Z: in the sample box that is the redo of its typing.
     {ColourCommand::UndoColours, ColourMenu::Top, "色を元に戻す", 'Z', 'M'},
     {ColourCommand::RedoColours, ColourMenu::Top, "色をやり直す", 'Y', 'Y'},
+    {ColourCommand::EnterColours, ColourMenu::Top, "色を入力…", 'E', 'E'},
     {ColourCommand::ShowVerdict, ColourMenu::Top, "判定を表示", 'H', 'R'},
     {ColourCommand::CopyVerdict, ColourMenu::Top, "判定をコピー: ", 'V', 0},
 }};

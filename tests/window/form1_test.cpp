@@ -15,14 +15,18 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -919,6 +923,82 @@ private slots:
         QVERIFY(!ChooseFromMenu(layout::ColourCommand::UndoColours));
     }
 
+    // The dialog for typing colours, as a user types into it.
+    QDialog* OpenEntryDialog() {
+        Press(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+        auto* dialog = form->findChild<QDialog*>(QStringLiteral("colourEntry"));
+        if (!dialog || !QTest::qWaitFor([dialog] { return dialog->isVisible(); }))
+            return nullptr;
+        return dialog;
+    }
+    static void TypeInto(QDialog* dialog, const char* field, const QString& text) {
+        auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(field));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        // Keys for ASCII; the rest as an input method commits it.
+        if (text.toLatin1() == text.toUtf8()) {
+            QTest::keyClicks(edit, text);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(edit, &commit);
+        }
+    }
+    static QString Reading(QDialog* dialog, const char* field) {
+        return dialog->findChild<QLabel*>(QString::fromLatin1(field) + QStringLiteral("Reading"))
+            ->text();
+    }
+
+    void entryDialogSetsATypedPairInOneStep() {
+        QDialog* dialog = OpenEntryDialog();
+        QVERIFY(dialog);
+        auto* background = dialog->findChild<QLineEdit*>(QStringLiteral("background"));
+        QCOMPARE(background->text(), QStringLiteral("#FFFFFF"));
+        QVERIFY(background->hasFocus());
+        QCOMPARE(Reading(dialog, "text"), QStringLiteral("#000000、コントラスト比 21.00:1"));
+        // Each field tells what it reads, or why not, as the user types; the
+        // words are what a screen reader hears for the field.
+        TypeInto(dialog, "background", QStringLiteral("hsl("));
+        QCOMPARE(Reading(dialog, "background"),
+                 QStringLiteral("「hsl(」を閉じる「)」がありません"));
+        QCOMPARE(background->accessibleDescription(), Reading(dialog, "background"));
+        auto* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QVERIFY(!ok->isEnabled());
+        TypeInto(dialog, "background", QStringLiteral("ｎａｖｙ"));
+        QCOMPARE(Reading(dialog, "background"), QStringLiteral("#000080"));
+        TypeInto(dialog, "text", QStringLiteral("rgb(255 255 255 / 50%)"));
+        QCOMPARE(Reading(dialog, "text"),
+                 QStringLiteral(
+                     "#8080C0（不透明度 50% のため背景色に重ねた色）、コントラスト比 4.39:1"));
+        QVERIFY(ok->isEnabled());
+        QSignalSpy steps(Bar("HScroll3"), &QScrollBar::valueChanged);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([dialog] { return !dialog->isVisible(); }));
+        QCOMPARE(BarValues(), QList<int>({0, 0, 128, 128, 128, 192}));
+        QCOMPARE(steps.count(), 1);
+        // One step back.
+        Press(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(BarValues(), QList<int>({255, 255, 255, 0, 0, 0}));
+    }
+
+    void entryDialogEscChangesNothing() {
+        QDialog* dialog = OpenEntryDialog();
+        QVERIFY(dialog);
+        TypeInto(dialog, "background", QStringLiteral("#123"));
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([dialog] { return !dialog->isVisible(); }));
+        QCOMPARE(BarValues(), QList<int>({255, 255, 255, 0, 0, 0}));
+        QVERIFY(!ChooseFromMenu(layout::ColourCommand::UndoColours));
+        // It opens again on the pair of the moment.
+        Perform(Bar("HScroll1"), UserAction::LeftArrow);
+        QVERIFY(ChooseFromMenu(layout::ColourCommand::EnterColours));
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("background"))->text(),
+                 QStringLiteral("#FEFFFF"));
+        dialog->reject();
+    }
+
     void adjustingAFailingPairReachesAaWithTheSameHue() {
         // Black on white passes: nothing to adjust.
         QVERIFY(!ChooseFromMenu(layout::ColourCommand::Adjust));
@@ -1155,12 +1235,23 @@ private slots:
         had->setFocus();
         Press(layout::MenuItem(layout::ColourCommand(command)).shortcut,
               Qt::ControlModifier | Qt::ShiftModifier);
+        // The dialog for typing colours takes it, and gives it back.
+        const auto closeEntryDialog = [this] {
+            auto* dialog = form->findChild<QDialog*>(QStringLiteral("colourEntry"));
+            if (!dialog || !dialog->isVisible())
+                return;
+            QTRY_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        };
+        closeEntryDialog();
         QTRY_COMPARE(QApplication::focusWidget(), had);
         // And each item of the menu, which the sample box opens.
         for (const layout::ColourMenuItem& item : layout::kColourMenu) {
             Sample()->setFocus();
-            if (ChooseFromMenu(item.command))
+            if (ChooseFromMenu(item.command)) {
+                closeEntryDialog();
                 QTRY_VERIFY2(QApplication::focusWidget() == Sample(), item.label.data());
+            }
         }
     }
 

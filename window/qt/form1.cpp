@@ -2,6 +2,7 @@
 
 #include "borders.h"
 #include "colour_commands.h"
+#include "colour_entry_dialog.h"
 #include "colour_pair.h"
 #include "colour_text.h"
 #include "colour_value.h"
@@ -595,6 +596,11 @@ bool Form1::Enabled(layout::ColourCommand command) const {
 }
 
 void Form1::Run(layout::ColourCommand command) {
+    // The dialog takes the focus, and gives it back as it closes.
+    if (command == layout::ColourCommand::EnterColours) {
+        OpenEntryDialog();
+        return;
+    }
     // A command acts on the pair, never on where the user is.
     const QPointer<QWidget> focus = QApplication::focusWidget();
     const auto restoreFocus = qScopeGuard([&focus] {
@@ -634,6 +640,26 @@ void Form1::ToggleVerdictPanel() {
     // The panel asks not to be activated, but some platforms activate every
     // window they show, by an event still to come; this request follows it.
     activateWindow();
+}
+
+void Form1::OpenEntryDialog() {
+    // Built on first use, so that start-up stays as it was.
+    if (!entryDialog_) {
+        entryDialog_ = new ColourEntryDialog(this);
+        connect(entryDialog_, &QDialog::accepted, this, [this] {
+            if (const std::optional<ColourPair> chosen = entryDialog_->Chosen())
+                SetPair(*commands_.Set(CurrentPair(*this), *chosen).pair);
+        });
+        // Back to the control that had the focus, however the dialog closes.
+        connect(entryDialog_, &QDialog::finished, this, [this] {
+            activateWindow();
+            if (focusBeforeEntry_)
+                focusBeforeEntry_->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    focusBeforeEntry_ = QApplication::focusWidget();
+    entryDialog_->Start(CurrentPair(*this));
+    entryDialog_->open();
 }
 
 void Form1::AddColourCommands(QMenu& menu) {

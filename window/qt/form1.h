@@ -17,6 +17,7 @@
 #include "mixer.h"
 #include "pair_commands.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -28,6 +29,7 @@ class QScrollBar;
 namespace tintbox::qt {
 
 class SampleBox;
+class ColourEntryDialog;
 class VerdictPanel;
 
 class Form1 final : public QWidget, public MixerView {
@@ -50,6 +52,7 @@ private:
     void SetPair(const ColourPair& pair);
     void AddColourCommands(QMenu& menu);
     void ToggleVerdictPanel();
+    void OpenEntryDialog();
     // After each change of the pair: the sample box's tooltip and accessible
     // description (the pair, its ratio and verdicts), the bars' descriptions
     // (the verdicts alone) and the verdict panel.
@@ -58,8 +61,10 @@ private:
     std::array<QScrollBar*, 6> scrollBars_{};
     std::array<QLabel*, 12> readouts_{};
     SampleBox* sample_ = nullptr;
-    VerdictPanel* verdictPanel_ = nullptr; // built on first use
-    ColourCommands commands_;              // and the history of the pairs they set
+    VerdictPanel* verdictPanel_ = nullptr;     // built on first use
+    ColourEntryDialog* entryDialog_ = nullptr; // built on first use
+    QPointer<QWidget> focusBeforeEntry_;
+    ColourCommands commands_; // and the history of the pairs they set
 };
 
 } // namespace tintbox::qt
