@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "accessible.h"
+#include "colour_entry_dialog.h"
 #include "colour_pair.h"
 #include "colour_text.h"
 #include "dpi.h"
@@ -407,6 +408,9 @@ void Form1::Show(int showCommand) {
 bool Form1::TranslateDialogMessage(MSG& message) {
     if (!window_)
         return false;
+    // While the dialog for typing colours shows, its keys are the only ones.
+    if (entryDialog_ && entryDialog_->Visible())
+        return entryDialog_->TranslateDialogMessage(message);
     return TranslateAcceleratorW(window_, accelerators_, &message) ||
            IsDialogMessageW(window_, &message);
 }
@@ -425,6 +429,11 @@ bool Form1::Enabled(layout::ColourCommand command) const {
 }
 
 void Form1::Run(layout::ColourCommand command) {
+    // The dialog takes the focus; the window has it back as it closes.
+    if (command == layout::ColourCommand::EnterColours) {
+        OpenEntryDialog();
+        return;
+    }
     // A command acts on the pair, never on where the user is.
     const HWND focus = GetFocus();
     if (command == layout::ColourCommand::ShowVerdict) {
@@ -439,6 +448,17 @@ void Form1::Run(layout::ColourCommand command) {
     }
     if (focus && GetFocus() != focus && IsWindow(focus))
         SetFocus(focus);
+}
+
+void Form1::OpenEntryDialog() {
+    // Built on first use, so that start-up stays as it was.
+    if (!entryDialog_)
+        entryDialog_ = ColourEntryDialog::Create(
+            instance_, window_, gothicFaces_.front().name, [this](ColourPair chosen) {
+                SetPair(*commands_.Set(CurrentPair(*this), chosen).pair);
+            });
+    if (entryDialog_)
+        entryDialog_->Start(CurrentPair(*this));
 }
 
 void Form1::ToggleVerdictPanel() {

@@ -14,6 +14,7 @@
 // first, so that Tab moves the focus and the shortcuts reach the window.
 
 #include "colour_commands.h"
+#include "colour_entry_dialog.h"
 #include "colour_pair.h"
 #include "fallback_font.h"
 #include "japanese_face.h"
@@ -51,6 +52,8 @@ public:
     HWND Handle() const { return window_; }
     // The verdict panel, once a command has shown it.
     const VerdictPanel* Panel() const { return verdictPanel_.get(); }
+    // The dialog for typing colours, once a command has opened it.
+    const ColourEntryDialog* EntryDialog() const { return entryDialog_.get(); }
     // The control of a row of the layout table.
     HWND Control(std::size_t row) const { return controls_[row]; }
     // The captions' font: where it is a chain of faces, the window draws them.
@@ -83,6 +86,7 @@ private:
     void SetPair(const ColourPair& pair);
     void AddColourCommands(HMENU menu) const;
     void ToggleVerdictPanel();
+    void OpenEntryDialog();
     // After each change of the pair: the sample box's tooltip and accessible
     // description (the pair, its ratio and verdicts), the bars' descriptions
     // (the verdicts alone), each with the event that tells a screen reader,
@@ -114,7 +118,8 @@ private:
 
     ColourCommands commands_; // and the history of the pairs they set
     HINSTANCE instance_ = nullptr;
-    std::unique_ptr<VerdictPanel> verdictPanel_; // built on first use
+    std::unique_ptr<VerdictPanel> verdictPanel_;     // built on first use
+    std::unique_ptr<ColourEntryDialog> entryDialog_; // built on first use
 };
 
 } // namespace tintbox::win32

@@ -1202,6 +1202,71 @@ TEST_F(ColourCommands, AdjustingAFailingPairReachesAa) {
     EXPECT_FALSE(form->Enabled(layout::ColourCommand::Adjust));
 }
 
+// The dialog for typing colours, as a user types into it: Ctrl+Shift+E,
+// keys, Tab, the characters an input method commits, Enter.
+TEST_F(ColourCommands, EntryDialogSetsATypedPairInOneStep) {
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    SetFocus(Control("HScroll3"));
+    Shortcut('E');
+    const ColourEntryDialog* dialog = form->EntryDialog();
+    ASSERT_TRUE(dialog && dialog->Visible());
+    EXPECT_FALSE(IsWindowEnabled(form->Handle()));
+    const auto text = [](HWND control) {
+        wchar_t words[256] = {};
+        GetWindowTextW(control, words, 256);
+        return std::wstring(words);
+    };
+    EXPECT_EQ(GetFocus(), dialog->BackgroundField());
+    EXPECT_EQ(text(dialog->BackgroundField()), L"#FFFFFF");
+    EXPECT_EQ(text(dialog->TextReading()), L"#000000、コントラスト比 21.00:1");
+    // The typed text replaces the selected start; each field says what it reads.
+    Type(L"hsl(");
+    EXPECT_EQ(text(dialog->BackgroundReading()), L"「hsl(」を閉じる「)」がありません");
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog->Handle(), IDOK)));
+    IAccessible* object = nullptr;
+    AccessibleObjectFromWindow(dialog->BackgroundField(), static_cast<DWORD>(OBJID_CLIENT),
+                               __uuidof(IAccessible), reinterpret_cast<void**>(&object));
+    BSTR spoken = nullptr;
+    object->get_accDescription(Self(), &spoken);
+    EXPECT_EQ(Take(spoken), L"「hsl(」を閉じる「)」がありません");
+    object->get_accName(Self(), &spoken);
+    EXPECT_EQ(Take(spoken), L"背景");
+    object->Release();
+    SetWindowTextW(dialog->BackgroundField(), L"");
+    Type(L"ｎａｖｙ");
+    EXPECT_EQ(text(dialog->BackgroundReading()), L"#000080");
+    Key(VK_TAB);
+    EXPECT_EQ(GetFocus(), dialog->TextField());
+    Type(L"rgb(255 255 255 / 50%)");
+    EXPECT_EQ(text(dialog->TextReading()),
+              L"#8080C0（不透明度 50% のため背景色に重ねた色）、コントラスト比 4.39:1");
+    SetTextCounter writes(Control("Label12"));
+    Key(VK_RETURN);
+    EXPECT_FALSE(dialog->Visible());
+    EXPECT_TRUE(IsWindowEnabled(form->Handle()));
+    EXPECT_EQ(Bars(), (std::vector<int>{0, 0, 128, 128, 128, 192}));
+    EXPECT_EQ(writes.count, 1);
+    EXPECT_EQ(SamplePaint().background, RGB(0, 0, 128));
+    EXPECT_EQ(GetFocus(), Control("HScroll3"));
+    Shortcut('M');
+    EXPECT_EQ(Bars(), (std::vector<int>{255, 255, 255, 0, 0, 0}));
+    CoUninitialize();
+}
+
+TEST_F(ColourCommands, EntryDialogEscChangesNothing) {
+    // From the sample box's menu, which leaves the focus in the box.
+    Choose(layout::ColourCommand::EnterColours);
+    ASSERT_TRUE(form->EntryDialog() && form->EntryDialog()->Visible());
+    Type(L"#123");
+    // Ctrl+Shift+X reaches no command behind the dialog.
+    Shortcut('X');
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(form->EntryDialog()->Visible());
+    EXPECT_EQ(Bars(), (std::vector<int>{255, 255, 255, 0, 0, 0}));
+    EXPECT_FALSE(form->Enabled(layout::ColourCommand::UndoColours));
+    EXPECT_EQ(GetFocus(), Control("Text1"));
+}
+
 TEST_F(ColourCommands, TheBoxDescribesThePairAfterEveryChange) {
     ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
     const auto description = [this] {
@@ -1351,6 +1416,15 @@ protected:
         };
         const char* bars[] = {"HScroll1", "HScroll2", "HScroll3",
                               "HScroll4", "HScroll5", "HScroll6"};
+        // The dialog for typing colours, while it shows: a colour typed and
+        // Enter, or Esc.
+        if (const ColourEntryDialog* dialog = form->EntryDialog(); dialog && dialog->Visible()) {
+            const wchar_t* texts[] = {L"#123", L"ｒｅｄ", L"hsl(", L"oklch(70% 0.4 150 / 0.5)"};
+            Type(texts[pick(4)]);
+            const bool enter = pick(2) == 0;
+            Key(enter ? VK_RETURN : VK_ESCAPE);
+            return enter ? "colour typed, Enter" : "colour typed, Esc";
+        }
         const char* name = bars[pick(6)];
         const HWND bar = Control(name);
         RECT area;
