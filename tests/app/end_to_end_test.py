@@ -64,6 +64,7 @@ class EndToEnd(unittest.TestCase):
             if program.poll() is None:
                 program.kill()
                 program.wait()
+
         self.session.close()
         self.server.__exit__()
 
@@ -159,6 +160,35 @@ class EndToEnd(unittest.TestCase):
                 self.assertEqual(self.session.wait_for_clipboard(expected), expected)
                 program.kill()
                 program.wait()
+
+    def test_colours_pasted_from_another_program(self):
+        # Through the X clipboard, owned by this test as another program would
+        # own it, and the sample menu's keys: 色を貼り付け (I), then the item.
+        if LAUNCHER:
+            # Wine imports another program's X clipboard in a process of its own, which
+            # outlives each test's X server and then serves the next test's copies
+            # badly; Tintbox.exe's pastes go through the Windows clipboard in
+            # form1_win32_tests instead.
+            self.skipTest("the X clipboard of another program, under Wine")
+        program, window = self.start()
+        self.session.focus(window)
+        self.session.click(window, *self.at(SAMPLE_BOX_INSIDE))
+        for text, item, colour in (
+                ("oklch(62.8% 0.2577 29.23)", "b", (255, 0, 0)),
+                ("＃００００ＦＦ", "b", (0, 0, 255)),
+                ("color: #FFFFFF; background-color: #000080;", "p", (0, 0, 128)),
+                ("background: #fff", "b", (255, 255, 255))):
+            with self.subTest(text=text):
+                self.session.set_clipboard(text)
+                # The menu reads the clipboard as it opens: each key once its menu shows.
+                self.session.press("Shift_L", "F10")
+                self.assertTrue(self.session.wait_for_popup())
+                self.session.press("i")
+                self.assertTrue(self.session.wait_for_popup())
+                self.session.press(item)
+                self.assertTrue(
+                    self.session.wait_until(lambda: self.pixel(window, SAMPLE_BOX_INSIDE) == colour),
+                    f"sample box shows {self.pixel(window, SAMPLE_BOX_INSIDE)}")
 
     def test_closing_the_window_ends_the_program_with_status_zero(self):
         program, window = self.start()

@@ -11,7 +11,7 @@ import select
 import subprocess
 import time
 
-from Xlib import X, XK, display
+from Xlib import X, XK, Xatom, display
 from Xlib.ext import damage, xfixes, xtest  # noqa: F401  (registers the extensions)
 from Xlib.protocol import event as xevent
 
@@ -89,6 +89,17 @@ class Session:
                 self.display.sync()
                 return window
 
+    def wait_for_popup(self, timeout=30.0):
+        """Waits until a window without a title is mapped, as a menu is; True if one was."""
+        deadline = time.monotonic() + timeout
+        while True:
+            ev = self._next_event(deadline)
+            if ev is None:
+                return False
+            if ev.type == X.MapNotify and not ev.window.get_wm_name():
+                return True
+            self._handle(ev)
+
     def wait_until(self, condition, timeout=30.0):
         """Re-checks condition after every drawing in the watched window."""
         deadline = time.monotonic() + timeout
@@ -145,9 +156,41 @@ class Session:
         self._owner_changed = False
         self.display.sync()
 
+    def set_clipboard(self, text):
+        """Owns the CLIPBOARD with text, as another program that copied it: every wait
+        answers the requests for it, as UTF8_STRING or STRING."""
+        self._watch_clipboard()
+        self._offered = text.encode("utf-8")
+        # A new owner each time, as each copy comes from a program: Wine keeps what
+        # it read from an owner until the owner changes.
+        if hasattr(self, "_owner"):
+            self._owner.destroy()
+        self._owner = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        self._owner.set_selection_owner(self._clipboard, X.CurrentTime)
+        self.display.sync()
+
+    def _answer(self, ev):
+        """Hands the offered text to a program that asks for the clipboard."""
+        targets = self.display.intern_atom("TARGETS")
+        utf8 = self.display.intern_atom("UTF8_STRING")
+        target = ev.target
+        where = ev.property if ev.property != X.NONE else target
+        if target == targets:
+            ev.requestor.change_property(where, Xatom.ATOM, 32, [targets, utf8, Xatom.STRING])
+        elif target in (utf8, Xatom.STRING):
+            ev.requestor.change_property(where, target, 8, self._offered)
+        else:
+            where = X.NONE
+        ev.requestor.send_event(xevent.SelectionNotify(
+            time=ev.time, requestor=ev.requestor, selection=ev.selection, target=target,
+            property=where))
+        self.display.flush()
+
     def _handle(self, ev):
         """What every wait does with an event that is not the one it waits for."""
-        if ev.type == self.damage_event:
+        if ev.type == X.SelectionRequest and getattr(self, "_offered", None) is not None:
+            self._answer(ev)
+        elif ev.type == self.damage_event:
             # Keeps drawing reported for wait_until, as it does itself.
             self.display.damage_subtract(self.damage)
             self.display.flush()
