@@ -47,7 +47,7 @@ std::size_t Decode(std::string_view text, std::size_t i, char32_t& point) {
         point = 0xFFFD;
         return 1;
     }
-    point = length == 1 ? lead : lead & (0xFF >> (length + 1));
+    point = static_cast<char32_t>(length == 1 ? lead : lead & (0xFFu >> (length + 1)));
     for (std::size_t k = 1; k < length; ++k) {
         if ((byte(i + k) & 0xC0) != 0x80) {
             point = 0xFFFD;
