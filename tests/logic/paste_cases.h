@@ -34,7 +34,7 @@ inline constexpr PasteCase kPasteCases[] = {
     {"RebeccaPurple", ColourCommand::PasteText, {255, 255, 255, 102, 51, 153}},
     {"color: red;", ColourCommand::PasteText, {255, 255, 255, 255, 0, 0}},
     {"  \"#abc\"  ", ColourCommand::PasteBackground, {170, 187, 204, 0, 0, 0}},
-    {"background: #fff", ColourCommand::PasteBackground, {255, 255, 255, 0, 0, 0}},
+    {"background: #fafafa", ColourCommand::PasteBackground, {250, 250, 250, 0, 0, 0}},
     {"0x336699", ColourCommand::PasteBackground, {51, 102, 153, 0, 0, 0}},
     {"12, 34, 56", ColourCommand::PasteText, {255, 255, 255, 12, 34, 56}},
     {"＃ＦＦ００００", ColourCommand::PasteText, {255, 255, 255, 255, 0, 0}},
