@@ -27,10 +27,4 @@ inline constexpr double kAaaRatio = 7.0;
 // passing always passes.
 std::string RatioText(double ratio);
 
-// The text colour of the same hue and saturation as text whose ratio on
-// background is at least kAaRatio, with the smallest change of lightness,
-// toward black or toward white, whichever is nearer. text itself if it
-// passes already. Toward one of the two, a pair always reaches 4.58:1.
-ColourValue NearestReadableText(ColourValue text, ColourValue background);
-
 } // namespace tintbox

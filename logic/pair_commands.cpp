@@ -2,6 +2,7 @@
 
 #include "colour_text.h"
 #include "contrast.h"
+#include "nearest_passing.h"
 #include "web_colour.h"
 
 #include <cstddef>
@@ -23,7 +24,63 @@ std::string PairWords(const ColourPair& pair) {
     return "背景 " + WebColour(pair.background) + "、文字 " + WebColour(pair.text);
 }
 
+// The fix commands: which colour each changes, to what level.
+struct Fix {
+    ColourCommand command;
+    bool text; // else the background
+    double target;
+    std::string_view level;
+};
+
+constexpr Fix kFixes[] = {
+    {ColourCommand::FixTextAa, true, kAaRatio, "AA"},
+    {ColourCommand::FixTextAaa, true, kAaaRatio, "AAA"},
+    {ColourCommand::FixBackgroundAa, false, kAaRatio, "AA"},
+    {ColourCommand::FixBackgroundAaa, false, kAaaRatio, "AAA"},
+    {ColourCommand::FixTextLarge, true, 3.0, "大きな文字の AA"},
+};
+
+const Fix* FixOf(ColourCommand command) {
+    for (const Fix& fix : kFixes) {
+        if (fix.command == command)
+            return &fix;
+    }
+    return nullptr;
+}
+
+// What a fix would set, and in words what it sets or why it cannot.
+struct FixPlan {
+    std::optional<ColourPair> pair;
+    std::string words;
+};
+
+FixPlan PlanFix(const Fix& fix, const ColourPair& pair) {
+    const ColourValue changed = fix.text ? pair.text : pair.background;
+    const ColourValue other = fix.text ? pair.background : pair.text;
+    if (ContrastRatio(changed, other) >= fix.target)
+        return {std::nullopt, (fix.level.starts_with("A") ? "すでに " : "すでに") +
+                                  std::string(fix.level) + " 合格"};
+    const std::optional<ColourValue> found = NearestPassing(changed, other, fix.target);
+    if (!found) {
+        // Only AAA can be out of reach: 4.5:1 always is within it.
+        const std::string level(fix.level);
+        return {std::nullopt, fix.text ? "背景が中間の明るさのため、文字色だけでは " + level +
+                                             " に届きません（「背景色を " + level + " に」で）"
+                                       : "文字色が中間の明るさのため、背景色だけでは " + level +
+                                             " に届きません（「文字色を " + level + " に」で）"};
+    }
+    const double distance = DeltaEOk(OklabOf(*found), OklabOf(changed));
+    return {fix.text ? ColourPair{pair.background, *found} : ColourPair{*found, pair.text},
+            WebColour(*found) + "、" + FixDistanceWords(distance)};
+}
+
 } // namespace
+
+std::string FixDistanceWords(double deltaEOk) {
+    if (deltaEOk < 0.02)
+        return "ほとんど同じ";
+    return deltaEOk < 0.1 ? "わずかに違う" : "はっきり違う";
+}
 
 PastePlan PlanPaste(ColourCommand paste, const ColourPair& pair, std::string_view clipboard) {
     const ColoursInText found = ReadColoursInText(clipboard);
@@ -84,13 +141,14 @@ EntryReading ReadEntry(std::string_view background, std::string_view text,
 
 bool ColourCommands::CanRun(ColourCommand command, const ColourPair& pair,
                             std::string_view clipboard) const {
+    if (const Fix* fix = FixOf(command))
+        return PlanFix(*fix, pair).pair.has_value();
     switch (command) {
     case ColourCommand::PasteBackground:
     case ColourCommand::PasteText:
     case ColourCommand::PastePair:
         return PlanPaste(command, pair, clipboard).pair.has_value();
-    case ColourCommand::Adjust:
-        return ContrastRatio(pair.text, pair.background) < kAaRatio;
+
     case ColourCommand::UndoColours:
         return !done_.empty();
     case ColourCommand::RedoColours:
@@ -102,6 +160,8 @@ bool ColourCommands::CanRun(ColourCommand command, const ColourPair& pair,
 
 std::string ColourCommands::Detail(ColourCommand command, const ColourPair& pair,
                                    std::string_view clipboard) const {
+    if (const Fix* fix = FixOf(command))
+        return PlanFix(*fix, pair).words;
     switch (command) {
     case ColourCommand::PasteBackground:
     case ColourCommand::PasteText:
@@ -138,8 +198,12 @@ CommandOutcome ColourCommands::Run(ColourCommand command, const ColourPair& pair
     case ColourCommand::Swap:
         outcome.pair = ColourPair{pair.text, pair.background};
         break;
-    case ColourCommand::Adjust:
-        outcome.pair = ColourPair{pair.background, NearestReadableText(pair.text, pair.background)};
+    case ColourCommand::FixTextAa:
+    case ColourCommand::FixTextAaa:
+    case ColourCommand::FixBackgroundAa:
+    case ColourCommand::FixBackgroundAaa:
+    case ColourCommand::FixTextLarge:
+        outcome.pair = PlanFix(*FixOf(command), pair).pair;
         break;
     case ColourCommand::UndoColours:
         outcome.pair = done_.back().before;

@@ -22,7 +22,13 @@ enum class ColourCommand {
     PasteText,
     PastePair, // a text with both, such as CopyCss's
     Swap,
-    Adjust,       // the nearest readable text colour, while the pair fails AA
+    // The least visible change of one colour that reaches a level
+    // (nearest_passing.h), while the pair falls short of it.
+    FixTextAa,
+    FixTextAaa,
+    FixBackgroundAa,
+    FixBackgroundAaa,
+    FixTextLarge, // large text's AA, 3:1
     UndoColours,  // the pair before the last command that set one
     RedoColours,  // the pair that the last undone command set
     CopyVerdict,  // "コントラスト比 20.87:1　AA 合格　AAA 合格"
@@ -62,18 +68,26 @@ struct EntryReading {
 EntryReading ReadEntry(std::string_view background, std::string_view text,
                        const ColourPair& current);
 
+// How far a fix moves a colour, in words, by ΔE_OK: "ほとんど同じ" below the
+// just-noticeable difference 0.02, "わずかに違う" below 0.1, "はっきり違う"
+// from there.
+std::string FixDistanceWords(double deltaEOk);
+
 // The commands and the history of the pairs they set, for undo and redo.
 // A step of a bar is no command: undo brings back the pair before the
 // command exactly, whatever the bars did since.
 class ColourCommands {
 public:
     // Whether the command can run now: a paste while the clipboard's text
-    // reads as what it needs, adjusting while the pair fails AA, undo and
-    // redo while there is a command to take back or bring back.
+    // reads as what it needs, a fix while the pair falls short of its level
+    // and some colour reaches it, undo and redo while there is a command to
+    // take back or bring back.
     bool CanRun(ColourCommand command, const ColourPair& pair, std::string_view clipboard) const;
 
     // What the command's item adds to its label: for a paste what it would
-    // set or why it cannot run, for undo and redo the pair they bring back.
+    // set or why it cannot run; for a fix the colour and how far it is from
+    // the one it replaces, in words (FixDistanceWords), or why it cannot
+    // run; for undo and redo the pair they bring back.
     std::string Detail(ColourCommand command, const ColourPair& pair,
                        std::string_view clipboard) const;
 

@@ -43,7 +43,7 @@ struct ColourMenuItem {
     char shortcut;          // Ctrl+Shift and this letter from any control; 0 for none
 };
 
-inline constexpr std::array<ColourMenuItem, 13> kColourMenu{{
+inline constexpr std::array<ColourMenuItem, 17> kColourMenu{{
     {ColourCommand::CopyBackground, ColourMenu::Copy, "背景色をコピー", 'B', 0},
     {ColourCommand::CopyText, ColourMenu::Copy, "文字色をコピー", 'F', 0},
     {ColourCommand::CopyCss, ColourMenu::Copy, "CSS をコピー", 'S', 'C'},
@@ -51,7 +51,11 @@ inline constexpr std::array<ColourMenuItem, 13> kColourMenu{{
     {ColourCommand::PasteText, ColourMenu::Paste, "文字色として貼り付け", 'F', 0},
     {ColourCommand::PastePair, ColourMenu::Paste, "背景色と文字色を貼り付け", 'P', 0},
     {ColourCommand::Swap, ColourMenu::Adjust, "背景色と文字色を入れ替え", 'X', 'X'},
-    {ColourCommand::Adjust, ColourMenu::Adjust, "文字色を AA まで調整", 'J', 0},
+    {ColourCommand::FixTextAa, ColourMenu::Adjust, "文字色を AA に (4.5:1)", 'A', 0},
+    {ColourCommand::FixTextAaa, ColourMenu::Adjust, "文字色を AAA に (7:1)", 'S', 0},
+    {ColourCommand::FixBackgroundAa, ColourMenu::Adjust, "背景色を AA に (4.5:1)", 'D', 0},
+    {ColourCommand::FixBackgroundAaa, ColourMenu::Adjust, "背景色を AAA に (7:1)", 'F', 0},
+    {ColourCommand::FixTextLarge, ColourMenu::Adjust, "大きな文字の AA に (3:1)", 'L', 0},
     // Not Ctrl+Shift+Z: in the sample box that is the redo of its typing.
     {ColourCommand::UndoColours, ColourMenu::Top, "色を元に戻す", 'Z', 'M'},
     {ColourCommand::RedoColours, ColourMenu::Top, "色をやり直す", 'Y', 'Y'},

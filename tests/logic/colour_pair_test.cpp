@@ -1,4 +1,5 @@
 #include "colour_pair.h"
+#include "contrast.h"
 #include "pair_commands.h"
 
 #include <gtest/gtest.h>
@@ -57,15 +58,48 @@ TEST(ColourCommands, WhatEachAsksOfTheWindow) {
                  commands.Run(ColourCommand::ShowVerdict, pair, "").pair);
     // Nothing to do: no colour on the clipboard, a pair that passes.
     for (const ColourCommand command :
-         {ColourCommand::PasteBackground, ColourCommand::PasteText, ColourCommand::Adjust}) {
+         {ColourCommand::PasteBackground, ColourCommand::PasteText, ColourCommand::FixTextAa}) {
         EXPECT_FALSE(commands.CanRun(command, pair, "#12345G"));
         const CommandOutcome outcome = commands.Run(command, pair, "#12345G");
         EXPECT_FALSE(outcome.copy || outcome.pair);
     }
-    const ColourPair failing{0xFFFFFF, 0x777777};
-    ASSERT_TRUE(commands.CanRun(ColourCommand::Adjust, failing, ""));
-    EXPECT_EQ(commands.Run(ColourCommand::Adjust, failing, "").pair,
-              (ColourPair{0xFFFFFF, 0x767676}));
+}
+
+// Each fix: the colour it sets and how far that is, or why it cannot run.
+TEST(ColourCommands, FixesSayWhatTheySetOrWhyNot) {
+    ColourCommands commands;
+    const ColourPair failing{0xFFFFFF, 0x777777}; // #777777 on white: 4.48:1
+    // Green and blue a step down: nearer to the eye than all three.
+    EXPECT_EQ(commands.Detail(ColourCommand::FixTextAa, failing, ""), "#777676、ほとんど同じ");
+    EXPECT_EQ(commands.Run(ColourCommand::FixTextAa, failing, "").pair,
+              (ColourPair{0xFFFFFF, 0x767677}));
+    EXPECT_EQ(commands.Detail(ColourCommand::FixTextLarge, failing, ""),
+              "すでに大きな文字の AA 合格");
+    EXPECT_FALSE(commands.CanRun(ColourCommand::FixTextLarge, failing, ""));
+    EXPECT_EQ(commands.Detail(ColourCommand::FixTextAaa, {0xFFFFFF, 0}, ""), "すでに AAA 合格");
+    // Against a mid grey no text colour reaches 7:1; the item points to the other colour.
+    const ColourPair grey{0x777777, 0x808080};
+    EXPECT_FALSE(commands.CanRun(ColourCommand::FixTextAaa, grey, ""));
+    EXPECT_EQ(commands.Detail(ColourCommand::FixTextAaa, grey, ""),
+              "背景が中間の明るさのため、文字色だけでは AAA に届きません（「背景色を AAA に」で）");
+    EXPECT_EQ(
+        commands.Detail(ColourCommand::FixBackgroundAaa, grey, ""),
+        "文字色が中間の明るさのため、背景色だけでは AAA に届きません（「文字色を AAA に」で）");
+    // Each sets a colour that passes, the other colour untouched.
+    for (const ColourCommand fix :
+         {ColourCommand::FixTextAa, ColourCommand::FixBackgroundAa, ColourCommand::FixTextLarge}) {
+        const ColourPair fixed = *commands.Run(fix, grey, "").pair;
+        EXPECT_TRUE(fixed.text == grey.text || fixed.background == grey.background);
+        EXPECT_GE(ContrastRatio(fixed.text, fixed.background),
+                  fix == ColourCommand::FixTextLarge ? 3.0 : 4.5);
+    }
+}
+
+TEST(ColourCommands, FixDistanceInWords) {
+    EXPECT_EQ(FixDistanceWords(0.0199), "ほとんど同じ");
+    EXPECT_EQ(FixDistanceWords(0.02), "わずかに違う");
+    EXPECT_EQ(FixDistanceWords(0.0999), "わずかに違う");
+    EXPECT_EQ(FixDistanceWords(0.1), "はっきり違う");
 }
 
 } // namespace

@@ -256,7 +256,7 @@ TEST(ColourHistory, UndoAndRedoBringBackEachPairExactly) {
     const ColourPair pasted = *commands.Run(ColourCommand::PasteText, swapped, "#123456").pair;
     // The user steps a bar; then adjusts.
     const ColourPair stepped{pasted.background, Rgb(0x12, 0x34, 0x57)};
-    const ColourPair adjusted = *commands.Run(ColourCommand::Adjust, stepped, "").pair;
+    const ColourPair adjusted = *commands.Run(ColourCommand::FixTextAa, stepped, "").pair;
     EXPECT_EQ(commands.Detail(ColourCommand::UndoColours, adjusted, ""),
               "背景 #777777、文字 #123457");
 

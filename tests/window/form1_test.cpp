@@ -8,9 +8,11 @@
 #include "layout.h"
 #include "line_break_cases.h"
 #include "line_breaks.h"
+#include "nearest_passing.h"
 #include "paste_cases.h"
 #include "scroll_bar_points.h"
 #include "translations.h"
+#include "web_colour.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -999,23 +1001,30 @@ private slots:
         dialog->reject();
     }
 
-    void adjustingAFailingPairReachesAaWithTheSameHue() {
-        // Black on white passes: nothing to adjust.
-        QVERIFY(!ChooseFromMenu(layout::ColourCommand::Adjust));
+    // Each fix from the menu: the colour the item names, and one step back.
+    void fixesSetTheLeastVisibleChangeTheirItemsName() {
+        QString itemText;
+        QVERIFY(!ChooseFromMenu(layout::ColourCommand::FixTextAa, &itemText));
+        QVERIFY2(itemText.contains(QStringLiteral("すでに AA 合格")), qPrintable(itemText));
         // Pale red text on white fails.
         StepTo(Bar("HScroll4"), 250);
         StepTo(Bar("HScroll5"), 120);
         StepTo(Bar("HScroll6"), 120);
-        QVERIFY(ChooseFromMenu(layout::ColourCommand::Adjust));
-        const QColor text = Sample()->palette().color(QPalette::Text);
-        QCOMPARE(text, QColor(BarValues()[3], BarValues()[4], BarValues()[5]));
-        const auto value = [](const QColor& c) {
-            return ComposeColour(ChannelValue(c.red()), ChannelValue(c.green()),
-                                 ChannelValue(c.blue()));
-        };
-        QVERIFY(ContrastRatio(value(text), value(QColor(255, 255, 255))) >= 4.5);
-        QVERIFY(std::abs(text.hslHue() - QColor(250, 120, 120).hslHue()) <= 3);
-        QVERIFY(!ChooseFromMenu(layout::ColourCommand::Adjust));
+        const ColourValue pale = ComposeColour(250, 120, 120);
+        for (const auto& [fix, target] :
+             {std::pair{layout::ColourCommand::FixTextLarge, 3.0},
+              std::pair{layout::ColourCommand::FixTextAaa, kAaaRatio}}) {
+            const ColourValue expected = *NearestPassing(pale, 0xFFFFFF, target);
+            QVERIFY(ChooseFromMenu(fix, &itemText));
+            QVERIFY2(itemText.contains(QString::fromStdString(WebColour(expected))),
+                     qPrintable(itemText));
+            QCOMPARE(BarValues(), QList<int>({255, 255, 255, expected & 0xFF,
+                                              (expected >> 8) & 0xFF, (expected >> 16) & 0xFF}));
+            QCOMPARE(Sample()->palette().color(QPalette::Text),
+                     QColor(expected & 0xFF, (expected >> 8) & 0xFF, (expected >> 16) & 0xFF));
+            Press(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(BarValues(), QList<int>({255, 255, 255, 250, 120, 120}));
+        }
     }
 
     void menuEndsWithTheVerdictWhichCopiesItAndTheBoxDescribesThePair() {

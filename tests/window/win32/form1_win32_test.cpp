@@ -9,7 +9,9 @@
 #include "layout.h"
 #include "line_break_cases.h"
 #include "line_breaks.h"
+#include "nearest_passing.h"
 #include "paste_cases.h"
+#include "web_colour.h"
 
 #include <gtest/gtest.h>
 #include <oleacc.h>
@@ -1186,20 +1188,25 @@ TEST_F(ColourCommands, ColourUndoAndRedoLeaveTheTextsOwnUndo) {
     EXPECT_FALSE(form->Enabled(layout::ColourCommand::UndoColours));
 }
 
-TEST_F(ColourCommands, AdjustingAFailingPairReachesAa) {
-    EXPECT_FALSE(form->Enabled(layout::ColourCommand::Adjust));
+// Each fix from the menu: the colour the item names, and one step back.
+TEST_F(ColourCommands, FixesSetTheLeastVisibleChangeTheirItemsName) {
+    EXPECT_FALSE(form->Enabled(layout::ColourCommand::FixTextAa));
+    EXPECT_NE(form->Label(layout::ColourCommand::FixTextAa).find(L"すでに AA 合格"),
+              std::wstring::npos);
     SetClipboardText(form->Handle(), L"#FA7878");
     Choose(layout::ColourCommand::PasteText);
-    ASSERT_TRUE(form->Enabled(layout::ColourCommand::Adjust));
-    Choose(layout::ColourCommand::Adjust);
-    const std::vector<int> bars = Bars();
-    const ColourValue text =
-        ComposeColour(static_cast<ChannelValue>(bars[3]), static_cast<ChannelValue>(bars[4]),
-                      static_cast<ChannelValue>(bars[5]));
-    EXPECT_GE(ContrastRatio(text, 0xFFFFFF), kAaRatio);
-    EXPECT_EQ(bars[4], bars[5]); // still a red: green and blue alike
-    EXPECT_GT(bars[3], bars[4]);
-    EXPECT_FALSE(form->Enabled(layout::ColourCommand::Adjust));
+    const ColourValue pale = ComposeColour(250, 120, 120);
+    for (const auto& [fix, target] : {std::pair{layout::ColourCommand::FixTextLarge, 3.0},
+                                      std::pair{layout::ColourCommand::FixTextAaa, kAaaRatio}}) {
+        const ColourValue expected = *NearestPassing(pale, 0xFFFFFF, target);
+        EXPECT_NE(form->Label(fix).find(FromUtf8(WebColour(expected))), std::wstring::npos);
+        Choose(fix);
+        EXPECT_EQ(Bars(), (std::vector<int>{255, 255, 255, expected & 0xFF, (expected >> 8) & 0xFF,
+                                            (expected >> 16) & 0xFF}));
+        EXPECT_EQ(SamplePaint().text, static_cast<COLORREF>(expected));
+        Shortcut('M');
+        EXPECT_EQ(Bars(), (std::vector<int>{255, 255, 255, 250, 120, 120}));
+    }
 }
 
 // The dialog for typing colours, as a user types into it: Ctrl+Shift+E,
