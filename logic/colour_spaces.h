@@ -1,7 +1,7 @@
 #pragma once
 
 // The colour spaces of CSS Color 4 and the conversions between them, with
-// the matrices, white points and constants that specification states.
+// CSS Color 4's own matrices, white points and constants.
 //
 // Every colour here is three doubles, unbounded: an sRGB colour outside
 // 0 to 1 is a colour outside the sRGB gamut, kept exactly until GamutMap()
@@ -12,6 +12,31 @@
 namespace tintbox {
 
 using Triple = std::array<double, 3>;
+using Matrix = std::array<Triple, 3>;
+
+inline Triple Times(const Matrix& m, const Triple& v) {
+    return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
+            m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
+            m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
+}
+
+// The way to OKLab, for searches that follow it step by step: linear sRGB
+// to XYZ (D65), XYZ to LMS, and the cube roots of LMS to OKLab.
+inline constexpr Matrix kLinearSrgbToXyz{{
+    {506752.0 / 1228815, 87881.0 / 245763, 12673.0 / 70218},
+    {87098.0 / 409605, 175762.0 / 245763, 12673.0 / 175545},
+    {7918.0 / 409605, 87881.0 / 737289, 1001167.0 / 1053270},
+}};
+inline constexpr Matrix kXyzToLms{{
+    {0.8190224379967030, 0.3619062600528904, -0.1288737815209879},
+    {0.0329836539323885, 0.9292868615863434, 0.0361446663506424},
+    {0.0481771893596242, 0.2642395317527308, 0.6335478284694309},
+}};
+inline constexpr Matrix kLmsToOklab{{
+    {0.2104542683093140, 0.7936177747023054, -0.0040720430116193},
+    {1.9779985324311684, -2.4285922420485799, 0.4505937096174110},
+    {0.0259040424655478, 0.7827717124575296, -0.8086757549230774},
+}};
 
 // sRGB's transfer function, extended to negative values by symmetry.
 double SrgbToLinear(double channel);

@@ -12,30 +12,6 @@ namespace tintbox {
 
 namespace {
 
-// CSS Color 4's matrices, as colour_spaces.cpp has them: linear sRGB to XYZ
-// to LMS, and the cube roots of LMS to OKLab.
-constexpr std::array<Triple, 3> kLinearSrgbToXyz{{
-    {506752.0 / 1228815, 87881.0 / 245763, 12673.0 / 70218},
-    {87098.0 / 409605, 175762.0 / 245763, 12673.0 / 175545},
-    {7918.0 / 409605, 87881.0 / 737289, 1001167.0 / 1053270},
-}};
-constexpr std::array<Triple, 3> kXyzToLms{{
-    {0.8190224379967030, 0.3619062600528904, -0.1288737815209879},
-    {0.0329836539323885, 0.9292868615863434, 0.0361446663506424},
-    {0.0481771893596242, 0.2642395317527308, 0.6335478284694309},
-}};
-constexpr std::array<Triple, 3> kLmsToOklab{{
-    {0.2104542683093140, 0.7936177747023054, -0.0040720430116193},
-    {1.9779985324311684, -2.4285922420485799, 0.4505937096174110},
-    {0.0259040424655478, 0.7827717124575296, -0.8086757549230774},
-}};
-
-Triple Times(const std::array<Triple, 3>& m, const Triple& v) {
-    return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
-            m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
-            m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
-}
-
 const std::array<double, 256>& LinearChannels() {
     static const std::array<double, 256> table = [] {
         std::array<double, 256> values{};
