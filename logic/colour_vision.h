@@ -86,8 +86,7 @@ VisionView SeePair(Vision vision, double severity, const ColourPair& pair);
 std::string ViewName(const VisionKind& kind, double severity);
 
 // Said in words beside a view that loses AA.
-inline constexpr std::string_view kLosesAaWarning =
-    "注意: 通常は AA 合格ですが、この見え方では不合格";
+inline constexpr std::string_view kLosesAaWarning = "注意: この見え方では AA 不合格";
 
 // The whole view as a screen reader hears it: name, the verdict line of the
 // pair as seen (VerdictLine) and, where it loses AA, the warning.

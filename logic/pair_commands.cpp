@@ -217,6 +217,7 @@ CommandOutcome ColourCommands::Run(ColourCommand command, const ColourPair& pair
         return outcome;
     case ColourCommand::ShowVerdict:
     case ColourCommand::EnterColours:
+    case ColourCommand::ShowVision:
         return {};
     }
     return outcome.pair ? Set(pair, *outcome.pair) : outcome;

@@ -34,6 +34,7 @@ enum class ColourCommand {
     CopyVerdict,  // "コントラスト比 20.87:1　AA 合格　AAA 合格"
     ShowVerdict,  // shows or hides the verdict panel: the window's own business
     EnterColours, // opens the dialog for typing both colours: the window's too
+    ShowVision,   // shows or hides the colour-vision views: the window's too
 };
 
 // What a command asks of the window: text for the clipboard, a pair for

@@ -43,7 +43,7 @@ struct ColourMenuItem {
     char shortcut;          // Ctrl+Shift and this letter from any control; 0 for none
 };
 
-inline constexpr std::array<ColourMenuItem, 17> kColourMenu{{
+inline constexpr std::array<ColourMenuItem, 18> kColourMenu{{
     {ColourCommand::CopyBackground, ColourMenu::Copy, "背景色をコピー", 'B', 0},
     {ColourCommand::CopyText, ColourMenu::Copy, "文字色をコピー", 'F', 0},
     {ColourCommand::CopyCss, ColourMenu::Copy, "CSS をコピー", 'S', 'C'},
@@ -61,6 +61,7 @@ inline constexpr std::array<ColourMenuItem, 17> kColourMenu{{
     {ColourCommand::RedoColours, ColourMenu::Top, "色をやり直す", 'Y', 'Y'},
     {ColourCommand::EnterColours, ColourMenu::Top, "色を入力…", 'E', 'E'},
     {ColourCommand::ShowVerdict, ColourMenu::Top, "判定を表示", 'H', 'R'},
+    {ColourCommand::ShowVision, ColourMenu::Top, "見え方…", 'K', 'V'},
     {ColourCommand::CopyVerdict, ColourMenu::Top, "判定をコピー: ", 'V', 0},
 }};
 

@@ -194,7 +194,7 @@ TEST(ColourVision, ViewsSayTheirRatioAndWhetherTheyLoseAa) {
          {0x000000, 0x0000FF},
          true,
          "1型（P型）2色覚: コントラスト比 3.08:1　AA 不合格　AAA 不合格　"
-         "注意: 通常は AA 合格ですが、この見え方では不合格"},
+         "注意: この見え方では AA 不合格"},
         {"red on black keeps AA for deuteranopes",
          Vision::Deuteranopia,
          {0x000000, 0x0000FF},

@@ -2,6 +2,7 @@
 // on arrows and in tracks, drags of the thumb, key presses, Tab, typing.
 
 #include "colour_commands.h"
+#include "colour_vision.h"
 #include "contrast.h"
 #include "fonts.h"
 #include "form1.h"
@@ -32,6 +33,7 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
@@ -1147,6 +1149,123 @@ private slots:
         QVERIFY(ContrastRatio(Value(shown.color(QPalette::WindowText)),
                               Value(shown.color(QPalette::Window))) >= 7.0);
         QCOMPARE(field, shown.color(QPalette::Window));
+
+        // The views window's words too.
+        Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        const QPalette views = Views()->palette();
+        QVERIFY(ContrastRatio(Value(views.color(QPalette::WindowText)),
+                              Value(views.color(QPalette::Window))) >= 7.0);
+        QCOMPARE(Views()->grab().toImage().pixelColor(1, 1), views.color(QPalette::Window));
+    }
+
+    QWidget* Views() const { return form->findChild<QWidget*>(QStringLiteral("VisionWindow")); }
+    QString ViewsText(const QString& name) const {
+        return Views()->findChild<QLabel*>(name)->text();
+    }
+    QSlider* Severity() const { return Views()->findChild<QSlider*>(QStringLiteral("severity")); }
+    QWidget* Swatch(Vision vision) const {
+        return Views()->findChild<QWidget*>(QStringLiteral("view%1").arg(int(vision)));
+    }
+    // Whether a swatch's pixels hold colour: its field, or the inside of a
+    // glyph of its sample text.
+    bool SwatchShows(Vision vision, ColourValue colour) const {
+        const QImage pixels = Swatch(vision)->grab().toImage();
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                if (Value(pixels.pixelColor(x, y)) == colour)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    void visionWindowShowsEachViewOfThePairAsItChanges() {
+        QVERIFY(!Views()); // built on first use
+        Bar("HScroll2")->setFocus();
+        Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QWidget* views = Views();
+        QVERIFY(views && views->isVisible() && views->isWindow());
+        QCOMPARE(views->windowTitle(), QStringLiteral("見え方"));
+        // It takes the focus, for its slider.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Severity()));
+        QCOMPARE(ViewsText(QStringLiteral("usual")),
+                 QStringLiteral("通常: コントラスト比 21.00:1　AA 合格　AAA 合格"));
+
+        // Red text on black, 5.25:1, by the keys on the bars: protanopes see
+        // it dark and fail it; deuteranopes keep AA.
+        for (const char* name : {"HScroll1", "HScroll2", "HScroll3"})
+            Perform(Bar(name), UserAction::KeyHome);
+        Perform(Bar("HScroll4"), UserAction::KeyEnd);
+        const ColourPair red{0x000000, 0x0000FF};
+        QCOMPARE(ViewsText(QStringLiteral("usual")),
+                 QStringLiteral("通常: コントラスト比 5.25:1　AA 合格　AAA 不合格"));
+        for (const VisionKind& kind : kVisions) {
+            const VisionView view = SeePair(kind.vision, kDefaultSeverity, red);
+            QCOMPARE(Swatch(kind.vision)->accessibleName(),
+                     QString::fromStdString(ViewLine(kind, kDefaultSeverity, view)));
+            QCOMPARE(ViewsText(QStringLiteral("warning%1").arg(int(kind.vision))).isEmpty(),
+                     !view.losesAa);
+            QVERIFY(SwatchShows(kind.vision, view.pair.background));
+            QVERIFY(SwatchShows(kind.vision, view.pair.text));
+        }
+        QCOMPARE(Swatch(Vision::Protanopia)->accessibleName(),
+                 QStringLiteral("1型（P型）2色覚: コントラスト比 3.08:1　AA 不合格　AAA 不合格　"
+                                "注意: この見え方では AA 不合格"));
+        QCOMPARE(ViewsText(QStringLiteral("warning1")), QString());
+
+        // The sample text as typed, in every view.
+        const QImage before = Swatch(Vision::Tritanopia)->grab().toImage();
+        QTest::mouseClick(Sample(), Qt::LeftButton, {}, Sample()->rect().center());
+        Press(Qt::Key_Home);
+        QTest::keyClicks(Sample(), QStringLiteral("WWWW"));
+        QVERIFY(Swatch(Vision::Tritanopia)->grab().toImage() != before);
+
+        // The same key in the mixer window closes it; again opens it.
+        Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!views->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Sample()));
+        Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(views->isVisible());
+        // Esc in its own window closes it, and the focus goes back.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Severity()));
+        QTest::keyClick(Severity(), Qt::Key_Escape);
+        QVERIFY(!views->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Sample()));
+    }
+
+    // The severity by the keyboard alone: its label's key, then the arrows,
+    // End and Home; every anomaly's view follows, the others do not.
+    void visionSeverityByKeys() {
+        Perform(Bar("HScroll4"), UserAction::KeyEnd);
+        Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Severity()));
+        QCOMPARE(Severity()->accessibleName(), QStringLiteral("3色覚の程度"));
+        QCOMPARE(Severity()->accessibleDescription(), QStringLiteral("0.60"));
+        const ColourPair pair{0xFFFFFF, 0x0000FF};
+        const struct {
+            int key;
+            const char* shown;
+            double severity;
+        } steps[] = {
+            {Qt::Key_Right, "0.65", 0.65}, {Qt::Key_PageUp, "0.75", 0.75},
+            {Qt::Key_End, "1.00", 1.0},    {Qt::Key_Left, "0.95", 0.95},
+            {Qt::Key_Home, "0.00", 0.0},
+        };
+        for (const auto& step : steps) {
+            QTest::keyClick(Severity(), Qt::Key(step.key));
+            QCOMPARE(Severity()->accessibleDescription(), QLatin1String(step.shown));
+            for (const VisionKind& kind : kVisions) {
+                const double severity = kind.graded ? step.severity : kDefaultSeverity;
+                QCOMPARE(Swatch(kind.vision)->accessibleName(),
+                         QString::fromStdString(
+                             ViewLine(kind, severity, SeePair(kind.vision, severity, pair))));
+            }
+        }
+        // Back to the slider from elsewhere in the window by its label's key.
+        Severity()->clearFocus();
+        QTest::keyClick(Views(), Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Severity()));
+        Views()->close();
     }
 
     // The bars say the verdicts alone, which change only when one is
@@ -1244,13 +1363,17 @@ private slots:
         had->setFocus();
         Press(layout::MenuItem(layout::ColourCommand(command)).shortcut,
               Qt::ControlModifier | Qt::ShiftModifier);
-        // The dialog for typing colours takes it, and gives it back.
+        // The dialog for typing colours and the views window take it, and
+        // give it back as they close.
         const auto closeEntryDialog = [this] {
-            auto* dialog = form->findChild<QDialog*>(QStringLiteral("colourEntry"));
-            if (!dialog || !dialog->isVisible())
-                return;
-            QTRY_VERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            for (QWidget* window :
+                 {static_cast<QWidget*>(form->findChild<QDialog*>(QStringLiteral("colourEntry"))),
+                  Views()}) {
+                if (!window || !window->isVisible())
+                    continue;
+                QTRY_VERIFY(window->isAncestorOf(QApplication::focusWidget()));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            }
         };
         closeEntryDialog();
         QTRY_COMPARE(QApplication::focusWidget(), had);

@@ -10,8 +10,10 @@
 #include "fonts.h"
 #include "layout.h"
 #include "line_breaks.h"
+#include "side_window.h"
 #include "verdict_panel.h"
 #include "verdicts.h"
+#include "vision_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -568,6 +570,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     SetSampleForeColour(start.text);
 
     sample_->extendMenu = [this](QMenu& menu) { AddColourCommands(menu); };
+    connect(sample_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (visionWindow_ && visionWindow_->isVisible())
+            visionWindow_->ShowSample(text);
+    });
     PairChanged();
 
     scrollBars_.front()->setFocus();
@@ -599,6 +605,11 @@ void Form1::Run(layout::ColourCommand command) {
     // The dialog takes the focus, and gives it back as it closes.
     if (command == layout::ColourCommand::EnterColours) {
         OpenEntryDialog();
+        return;
+    }
+    // So does the views window, for its slider.
+    if (command == layout::ColourCommand::ShowVision) {
+        ToggleVisionWindow();
         return;
     }
     // A command acts on the pair, never on where the user is.
@@ -640,6 +651,22 @@ void Form1::ToggleVerdictPanel() {
     // The panel asks not to be activated, but some platforms activate every
     // window they show, by an event still to come; this request follows it.
     activateWindow();
+}
+
+void Form1::ToggleVisionWindow() {
+    if (visionWindow_ && visionWindow_->isVisible()) {
+        visionWindow_->close();
+        return;
+    }
+    // Built on first use, so that start-up stays as it was.
+    if (!visionWindow_)
+        visionWindow_ = new VisionWindow(
+            this, ShortcutKeys(layout::MenuItem(layout::ColourCommand::ShowVision)),
+            sample_->font());
+    visionWindow_->ShowPair(CurrentPair(*this));
+    visionWindow_->ShowSample(sample_->text());
+    ShowBeside(*visionWindow_, *this);
+    visionWindow_->activateWindow();
 }
 
 void Form1::OpenEntryDialog() {
@@ -697,6 +724,8 @@ void Form1::PairChanged() {
     }
     if (verdictPanel_ && verdictPanel_->isVisible())
         verdictPanel_->ShowPair(pair);
+    if (visionWindow_ && visionWindow_->isVisible())
+        visionWindow_->ShowPair(pair);
 }
 
 ChannelValue Form1::Value(ScrollBar bar) const {

@@ -9,7 +9,7 @@
 // their own take the desktop's family at the layout's dialog font size. The
 // sample box shows the bars' pair from the start. Its menu and the window's
 // shortcuts copy, paste, swap and adjust the pair of colours, always by
-// setting the bars, and show the verdict panel. Each widget's objectName is
+// setting the bars, and show the verdict panel and the views window. Each widget's objectName is
 // its control name, so callers find controls with findChild.
 
 #include "colour_commands.h"
@@ -31,6 +31,7 @@ namespace tintbox::qt {
 class SampleBox;
 class ColourEntryDialog;
 class VerdictPanel;
+class VisionWindow;
 
 class Form1 final : public QWidget, public MixerView {
 public:
@@ -52,10 +53,11 @@ private:
     void SetPair(const ColourPair& pair);
     void AddColourCommands(QMenu& menu);
     void ToggleVerdictPanel();
+    void ToggleVisionWindow();
     void OpenEntryDialog();
     // After each change of the pair: the sample box's tooltip and accessible
     // description (the pair, its ratio and verdicts), the bars' descriptions
-    // (the verdicts alone) and the verdict panel.
+    // (the verdicts alone), the verdict panel and the views window.
     void PairChanged();
 
     std::array<QScrollBar*, 6> scrollBars_{};
@@ -63,6 +65,7 @@ private:
     SampleBox* sample_ = nullptr;
     VerdictPanel* verdictPanel_ = nullptr;     // built on first use
     ColourEntryDialog* entryDialog_ = nullptr; // built on first use
+    VisionWindow* visionWindow_ = nullptr;     // built on first use
     QPointer<QWidget> focusBeforeEntry_;
     ColourCommands commands_; // and the history of the pairs they set
 };

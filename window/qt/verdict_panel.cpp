@@ -1,8 +1,7 @@
 #include "verdict_panel.h"
 
-#include "colour_value.h"
 #include "contrast.h"
-#include "place_beside.h"
+#include "side_window.h"
 #include "verdicts.h"
 
 #include <QAccessible>
@@ -11,7 +10,6 @@
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QLabel>
-#include <QScreen>
 #include <QShortcut>
 
 namespace tintbox::qt {
@@ -125,7 +123,7 @@ VerdictPanel::VerdictPanel(QWidget* owner, const QKeySequence& command)
         auto* shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this, &QWidget::close);
     }
-    ApplyReadableColours();
+    ApplyReadableColours(*this);
 }
 
 void VerdictPanel::ShowPair(const ColourPair& pair) {
@@ -139,33 +137,14 @@ void VerdictPanel::ShowPair(const ColourPair& pair) {
 }
 
 void VerdictPanel::ShowBeside(const QWidget& owner) {
-    if (!isVisible()) {
-        adjustSize();
-        const auto place = [](const QRect& rect) {
-            return layout::PlaceRect{rect.x(), rect.y(), rect.width(), rect.height()};
-        };
-        if (const auto at = layout::PlaceBeside(place(owner.frameGeometry()), width(), height(),
-                                                place(owner.screen()->availableGeometry())))
-            move(at->x, at->y);
-    }
-    show();
+    qt::ShowBeside(*this, owner);
 }
 
 void VerdictPanel::changeEvent(QEvent* event) {
     // The desktop's new palette; the panel's own setPalette sends PaletteChange.
     if (event->type() == QEvent::ApplicationPaletteChange)
-        ApplyReadableColours();
+        ApplyReadableColours(*this);
     QWidget::changeEvent(event);
-}
-
-void VerdictPanel::ApplyReadableColours() {
-    const QPalette system = QApplication::palette(this);
-    const ColourPair colours = ReadableColours(ToColourValue(system.color(QPalette::Window)),
-                                               ToColourValue(system.color(QPalette::WindowText)));
-    QPalette readable = system;
-    readable.setColor(QPalette::Window, FromColourValue(colours.background));
-    readable.setColor(QPalette::WindowText, FromColourValue(colours.text));
-    setPalette(readable);
 }
 
 } // namespace tintbox::qt

@@ -37,8 +37,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void ApplyReadableColours();
-
     QLabel* ratio_ = nullptr;
     QLabel* verdict_ = nullptr;
     std::array<QLabel*, 5> rows_{};
