@@ -411,7 +411,9 @@ bool Form1::TranslateDialogMessage(MSG& message) {
     // While the dialog for typing colours shows, its keys are the only ones.
     if (entryDialog_ && entryDialog_->Visible())
         return entryDialog_->TranslateDialogMessage(message);
+    // The shortcuts work from the views window too, and it has keys of its own.
     return TranslateAcceleratorW(window_, accelerators_, &message) ||
+           (visionWindow_ && visionWindow_->TranslateDialogMessage(message)) ||
            IsDialogMessageW(window_, &message);
 }
 
@@ -432,6 +434,11 @@ void Form1::Run(layout::ColourCommand command) {
     // The dialog takes the focus; the window has it back as it closes.
     if (command == layout::ColourCommand::EnterColours) {
         OpenEntryDialog();
+        return;
+    }
+    // So does the views window, for its trackbar.
+    if (command == layout::ColourCommand::ShowVision) {
+        ToggleVisionWindow();
         return;
     }
     // A command acts on the pair, never on where the user is.
@@ -473,6 +480,28 @@ void Form1::ToggleVerdictPanel() {
         return;
     verdictPanel_->ShowPair(CurrentPair(*this));
     verdictPanel_->ShowBeside();
+}
+
+void Form1::ToggleVisionWindow() {
+    if (visionWindow_ && visionWindow_->Visible()) {
+        visionWindow_->Hide();
+        return;
+    }
+    // Built on first use, so that start-up stays as it was.
+    if (!visionWindow_)
+        visionWindow_ = VisionWindow::Create(instance_, window_, gothicFaces_);
+    if (!visionWindow_)
+        return;
+    visionWindow_->ShowPair(CurrentPair(*this));
+    visionWindow_->ShowSample(SampleStart());
+    visionWindow_->Show();
+}
+
+std::wstring Form1::SampleStart() const {
+    std::wstring text(VisionWindow::kShownCharacters + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(sample_, text.data(), static_cast<int>(text.size()))));
+    return text;
 }
 
 void Form1::SetPair(const ColourPair& pair) {
@@ -527,6 +556,8 @@ void Form1::PairChanged() {
     const ColourPair pair = CurrentPair(*this);
     if (verdictPanel_ && verdictPanel_->Visible())
         verdictPanel_->ShowPair(pair);
+    if (visionWindow_ && visionWindow_->Visible())
+        visionWindow_->ShowPair(pair);
     description_ = Widen(PairDescription(pair));
     SetSpokenDescription(sample_, description_);
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, sample_, OBJID_CLIENT, CHILDID_SELF);
@@ -676,6 +707,9 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_COMMAND:
+        if (HIWORD(wParam) == EN_CHANGE && reinterpret_cast<HWND>(lParam) == sample_ &&
+            visionWindow_ && visionWindow_->Visible())
+            visionWindow_->ShowSample(SampleStart());
         // An accelerator: Ctrl+Shift and a letter, whichever control has the focus.
         if (HIWORD(wParam) == 1 && LOWORD(wParam) >= kFirstExtra &&
             LOWORD(wParam) < kFirstExtra + layout::kColourMenu.size()) {

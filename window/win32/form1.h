@@ -21,6 +21,7 @@
 #include "mixer.h"
 #include "pair_commands.h"
 #include "verdict_panel.h"
+#include "vision_window.h"
 
 #include <windows.h>
 
@@ -54,6 +55,8 @@ public:
     const VerdictPanel* Panel() const { return verdictPanel_.get(); }
     // The dialog for typing colours, once a command has opened it.
     const ColourEntryDialog* EntryDialog() const { return entryDialog_.get(); }
+    // The views window, once a command has shown it.
+    const VisionWindow* Views() const { return visionWindow_.get(); }
     // The control of a row of the layout table.
     HWND Control(std::size_t row) const { return controls_[row]; }
     // The captions' font: where it is a chain of faces, the window draws them.
@@ -86,11 +89,14 @@ private:
     void SetPair(const ColourPair& pair);
     void AddColourCommands(HMENU menu) const;
     void ToggleVerdictPanel();
+    void ToggleVisionWindow();
     void OpenEntryDialog();
+    // The sample's first characters, as the views window shows them.
+    std::wstring SampleStart() const;
     // After each change of the pair: the sample box's tooltip and accessible
     // description (the pair, its ratio and verdicts), the bars' descriptions
     // (the verdicts alone), each with the event that tells a screen reader,
-    // and the verdict panel.
+    // the verdict panel and the views window.
     void PairChanged();
     void FreeFonts();
 
@@ -120,6 +126,7 @@ private:
     HINSTANCE instance_ = nullptr;
     std::unique_ptr<VerdictPanel> verdictPanel_;     // built on first use
     std::unique_ptr<ColourEntryDialog> entryDialog_; // built on first use
+    std::unique_ptr<VisionWindow> visionWindow_;     // built on first use
 };
 
 } // namespace tintbox::win32

@@ -3,7 +3,7 @@
 #include "contrast.h"
 #include "dpi.h"
 #include "owned_window.h"
-#include "place_beside.h"
+#include "side_window.h"
 #include "verdicts.h"
 #include "wide_text.h"
 
@@ -69,11 +69,7 @@ void VerdictPanel::Layout() {
     const UINT dpi = WindowDpi(window_);
     // The system's message font, the size a user reads, and two and a half
     // times that for the ratio.
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    LOGFONTW font = metrics.lfMessageFont;
-    font.lfHeight = MulDiv(font.lfHeight, static_cast<int>(dpi), static_cast<int>(SystemDpi()));
+    LOGFONTW font = MessageFont(dpi);
     for (HFONT old : {font_, large_}) {
         if (old)
             DeleteObject(old);
@@ -146,23 +142,7 @@ void VerdictPanel::ShowPair(const ColourPair& pair) {
 }
 
 void VerdictPanel::ShowBeside() {
-    if (!Visible()) {
-        const auto place = [](const RECT& rect) {
-            return layout::PlaceRect{rect.left, rect.top, rect.right - rect.left,
-                                     rect.bottom - rect.top};
-        };
-        RECT owner{}, panel{};
-        GetWindowRect(owner_, &owner);
-        GetWindowRect(window_, &panel);
-        MONITORINFO monitor{};
-        monitor.cbSize = sizeof monitor;
-        GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
-        if (const auto at = layout::PlaceBeside(place(owner), panel.right - panel.left,
-                                                panel.bottom - panel.top, place(monitor.rcWork)))
-            SetWindowPos(window_, nullptr, at->x, at->y, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    ShowWindow(window_, SW_SHOWNOACTIVATE);
+    win32::ShowBeside(window_, owner_, SW_SHOWNOACTIVATE);
 }
 
 void VerdictPanel::Hide() {
@@ -209,8 +189,7 @@ LRESULT VerdictPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
 void VerdictPanel::PickColours() {
     // The system's dialog colours where they read at 7:1, else black and
     // white; again whenever the user picks another scheme.
-    colours_ = ReadableColours(static_cast<ColourValue>(GetSysColor(COLOR_3DFACE)),
-                               static_cast<ColourValue>(GetSysColor(COLOR_WINDOWTEXT)));
+    colours_ = ReadableSchemeColours();
     if (background_)
         DeleteObject(background_);
     background_ = CreateSolidBrush(static_cast<COLORREF>(colours_.background));

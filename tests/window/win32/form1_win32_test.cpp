@@ -2,6 +2,7 @@
 // key presses put in the queue go through the same loop as in the program.
 
 #include "colour_commands.h"
+#include "colour_vision.h"
 #include "contrast.h"
 #include "dpi.h"
 #include "fallback_font.h"
@@ -12,6 +13,7 @@
 #include "nearest_passing.h"
 #include "paste_cases.h"
 #include "web_colour.h"
+#include "wide_text.h"
 
 #include <gtest/gtest.h>
 #include <oleacc.h>
@@ -1339,6 +1341,140 @@ TEST_F(ColourCommands, VerdictPanelFollowsThePairAndTheSameKeyHidesIt) {
     EXPECT_EQ(GetFocus(), Control("Text1"));
 }
 
+// The colours a swatch of the views window is painted in, as its pixels say.
+std::set<COLORREF> SwatchColours(HWND swatch) {
+    RedrawWindow(swatch, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT area;
+    GetClientRect(swatch, &area);
+    const HDC dc = GetDC(swatch);
+    std::set<COLORREF> colours;
+    for (int y = 0; y < area.bottom; ++y) {
+        for (int x = 0; x < area.right; ++x)
+            colours.insert(GetPixel(dc, x, y));
+    }
+    ReleaseDC(swatch, dc);
+    return colours;
+}
+
+std::wstring WindowText(HWND window) {
+    wchar_t text[256] = {};
+    GetWindowTextW(window, text, 256);
+    return text;
+}
+
+TEST_F(ColourCommands, VisionWindowShowsEachViewOfThePairAsItChanges) {
+    EXPECT_FALSE(form->Views()); // built on first use
+    SetFocus(Control("HScroll2"));
+    Shortcut('V');
+    const VisionWindow* views = form->Views();
+    ASSERT_TRUE(views && views->Visible());
+    EXPECT_EQ(WindowText(views->Handle()), L"見え方");
+    EXPECT_EQ(GetWindow(views->Handle(), GW_OWNER), form->Handle());
+    // It takes the focus, for its trackbar.
+    EXPECT_EQ(GetFocus(), views->Severity());
+    EXPECT_EQ(WindowText(views->Usual()), L"通常: コントラスト比 21.00:1　AA 合格　AAA 合格");
+
+    // Red text on black, 5.25:1, by the keys on the bars.
+    for (const char* bar : {"HScroll1", "HScroll2", "HScroll3"}) {
+        SetFocus(Control(bar));
+        Key(VK_HOME);
+    }
+    SetFocus(Control("HScroll4"));
+    Key(VK_END);
+    EXPECT_EQ(WindowText(views->Usual()), L"通常: コントラスト比 5.25:1　AA 合格　AAA 不合格");
+    const ColourPair red{0x000000, 0x0000FF};
+    for (std::size_t i = 0; i < kVisions.size(); ++i) {
+        const VisionKind& kind = kVisions[i];
+        SCOPED_TRACE(ViewName(kind, kDefaultSeverity));
+        const VisionView view = SeePair(kind.vision, kDefaultSeverity, red);
+        EXPECT_EQ(WindowText(views->View(i).swatch), Widen(ViewLine(kind, kDefaultSeverity, view)));
+        EXPECT_EQ(WindowText(views->View(i).warning).empty(), !view.losesAa);
+        const std::set<COLORREF> colours = SwatchColours(views->View(i).swatch);
+        EXPECT_TRUE(colours.count(static_cast<COLORREF>(view.pair.background)));
+        EXPECT_TRUE(colours.count(static_cast<COLORREF>(view.pair.text)));
+    }
+    EXPECT_EQ(WindowText(views->View(0).warning), L"注意: この見え方では AA 不合格");
+
+    // The sample text as typed, in every view.
+    SetFocus(Control("Text1"));
+    Key(VK_HOME);
+    const std::wstring typed = L"WWWWWWWW";
+    const auto pixelsOfRow = [&] {
+        const HWND swatch = views->View(2).swatch;
+        RedrawWindow(swatch, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const HDC dc = GetDC(swatch);
+        std::vector<COLORREF> row;
+        RECT area;
+        GetClientRect(swatch, &area);
+        for (int x = 0; x < area.right; ++x)
+            row.push_back(GetPixel(dc, x, area.bottom / 2));
+        ReleaseDC(swatch, dc);
+        return row;
+    };
+    const std::vector<COLORREF> rowBefore = pixelsOfRow();
+    Type(typed.c_str());
+    EXPECT_NE(pixelsOfRow(), rowBefore);
+
+    // The same keys hide it, from the mixer window or its own.
+    Shortcut('V');
+    EXPECT_FALSE(views->Visible());
+    Shortcut('V');
+    ASSERT_TRUE(views->Visible());
+    EXPECT_EQ(GetFocus(), views->Severity());
+    Shortcut('V');
+    EXPECT_FALSE(views->Visible());
+    EXPECT_EQ(GetFocus(), Control("Text1"));
+    // And Esc in it, which gives the focus back where it was.
+    Choose(layout::ColourCommand::ShowVision);
+    ASSERT_TRUE(views->Visible());
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(views->Visible());
+    EXPECT_EQ(GetFocus(), Control("Text1"));
+}
+
+// The severity by the keyboard: arrows, Page Up, End and Home on the
+// trackbar; every anomaly's view follows, and a screen reader hears the
+// trackbar's name and its value in the views' words.
+TEST_F(ColourCommands, VisionSeverityByKeys) {
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    StepTo("HScroll4", 255);
+    Shortcut('V');
+    const VisionWindow* views = form->Views();
+    ASSERT_TRUE(views && GetFocus() == views->Severity());
+    const auto spoken = [views] {
+        IAccessible* object = nullptr;
+        AccessibleObjectFromWindow(views->Severity(), static_cast<DWORD>(OBJID_CLIENT),
+                                   __uuidof(IAccessible), reinterpret_cast<void**>(&object));
+        BSTR name = nullptr, description = nullptr;
+        object->get_accName(Self(), &name);
+        object->get_accDescription(Self(), &description);
+        object->Release();
+        return Take(name) + L"／" + Take(description);
+    };
+    EXPECT_EQ(spoken(), L"3色覚の程度／0.60");
+    const ColourPair pair{0xFFFFFF, 0x0000FF};
+    const struct {
+        UINT key;
+        const wchar_t* said;
+        double severity;
+    } steps[] = {
+        {VK_RIGHT, L"3色覚の程度／0.65", 0.65}, {VK_PRIOR, L"3色覚の程度／0.55", 0.55},
+        {VK_END, L"3色覚の程度／1.00", 1.0},    {VK_LEFT, L"3色覚の程度／0.95", 0.95},
+        {VK_HOME, L"3色覚の程度／0.00", 0.0},
+    };
+    for (const auto& step : steps) {
+        Key(step.key);
+        EXPECT_EQ(spoken(), step.said);
+        for (std::size_t i = 0; i < kVisions.size(); ++i) {
+            const VisionKind& kind = kVisions[i];
+            const double severity = kind.graded ? step.severity : kDefaultSeverity;
+            EXPECT_EQ(WindowText(views->View(i).swatch),
+                      Widen(ViewLine(kind, severity, SeePair(kind.vision, severity, pair))));
+        }
+    }
+    CoUninitialize();
+}
+
 // Grey text on a grey dialog, as some schemes have it: the panel draws its
 // text in black on white instead, at 7:1 or more.
 TEST_F(ColourCommands, VerdictPanelTextReadsAtSevenToOne) {
@@ -1431,6 +1567,15 @@ protected:
             const bool enter = pick(2) == 0;
             Key(enter ? VK_RETURN : VK_ESCAPE);
             return enter ? "colour typed, Enter" : "colour typed, Esc";
+        }
+        // The views window, while it shows, now and then: its trackbar's
+        // keys, or Esc.
+        if (const VisionWindow* views = form->Views(); views && views->Visible() && pick(4) == 0) {
+            const UINT keys[] = {VK_LEFT, VK_RIGHT, VK_HOME, VK_END, VK_ESCAPE};
+            const UINT key = keys[pick(5)];
+            SetFocus(views->Severity());
+            Key(key);
+            return "key " + std::to_string(key) + " in the views window";
         }
         const char* name = bars[pick(6)];
         const HWND bar = Control(name);
@@ -1570,6 +1715,12 @@ protected:
             if (verdict != FromUtf8(VerdictLine({static_cast<ColourValue>(background),
                                                  static_cast<ColourValue>(text)})))
                 return "verdict panel";
+        }
+        if (form->Views() && form->Views()->Visible()) {
+            if (WindowText(form->Views()->Usual()) !=
+                L"通常: " + FromUtf8(VerdictLine({static_cast<ColourValue>(background),
+                                                  static_cast<ColourValue>(text)})))
+                return "views window";
         }
         for (std::size_t row = 0; row < places.size(); ++row) {
             RECT place;

@@ -1,0 +1,339 @@
+#include "vision_window.h"
+
+#include "accessible.h"
+#include "colour_vision.h"
+#include "contrast.h"
+#include "dpi.h"
+#include "layout.h"
+#include "owned_window.h"
+#include "side_window.h"
+#include "verdicts.h"
+#include "wide_text.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tintbox::win32 {
+
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"Tintbox.VisionWindow";
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+
+// The trackbar's steps: hundredths, arrows by 0.05, pages by 0.1.
+constexpr int kSeveritySteps = 100;
+
+// Room inside a swatch around its text, in pixels at 96 dpi.
+constexpr int kSwatchMargin = 4;
+
+std::wstring TextOf(HWND control) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// Sets a control's text where it changes; true where it did.
+bool SetText(HWND control, const std::wstring& text) {
+    if (TextOf(control) == text)
+        return false;
+    SetWindowTextW(control, text.c_str());
+    return true;
+}
+
+// The width and height of text in font, in pixels.
+struct Extent {
+    int width;
+    int height;
+};
+Extent ExtentOf(HDC dc, HFONT font, const std::wstring& text) {
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, previous);
+    return {static_cast<int>(size.cx), static_cast<int>(size.cy)};
+}
+
+std::wstring RowVerdict(const VisionView& view) {
+    return Widen(RatioText(view.ratio) + "　" + VerdictWords(view.pair, "　"));
+}
+
+} // namespace
+
+std::unique_ptr<VisionWindow> VisionWindow::Create(HINSTANCE instance, HWND owner,
+                                                   const std::vector<Face>& sampleFaces) {
+    static const ATOM windowClass = [instance] {
+        // The trackbar's class, which the mixer window itself never needs.
+        const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES};
+        InitCommonControlsEx(&controls);
+        const WNDCLASSEXW definition = OwnedWindowClass<VisionWindow>(instance, kWindowClass);
+        return RegisterClassExW(&definition);
+    }();
+    if (!windowClass)
+        return nullptr;
+    std::unique_ptr<VisionWindow> views(new VisionWindow);
+    views->owner_ = owner;
+    views->window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, L"見え方", kStyle,
+                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                     owner, nullptr, instance, views.get());
+    if (!views->window_)
+        return nullptr;
+    const auto control = [&](const wchar_t* kind, const std::wstring& text, DWORD style) {
+        return CreateWindowExW(0, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                               views->window_, nullptr, instance, nullptr);
+    };
+    const auto label = [&](const std::wstring& text) {
+        return control(L"STATIC", text, SS_LEFT | SS_NOPREFIX);
+    };
+    views->usual_ = label(L"");
+    // The label's key reaches the trackbar after it.
+    views->severityLabel_ = control(L"STATIC", L"3色覚の程度(&S)", SS_LEFT);
+    views->severity_ =
+        control(TRACKBAR_CLASSW, L"", WS_TABSTOP | TBS_HORZ | TBS_BOTH | TBS_NOTICKS);
+    SendMessageW(views->severity_, TBM_SETRANGE, FALSE, MAKELPARAM(0, kSeveritySteps));
+    SendMessageW(views->severity_, TBM_SETLINESIZE, 0, 5);
+    SendMessageW(views->severity_, TBM_SETPAGESIZE, 0, 10);
+    SendMessageW(views->severity_, TBM_SETPOS, TRUE,
+                 static_cast<LPARAM>(kDefaultSeverity * kSeveritySteps));
+    SetSpokenText(views->severity_, {L"3色覚の程度", L""});
+    views->severityValue_ = label(L"");
+    for (Row& row : views->rows_) {
+        row.name = label(L"");
+        row.swatch = control(L"STATIC", L"", SS_OWNERDRAW | SS_NOPREFIX);
+        row.verdict = label(L"");
+        row.warning = control(L"STATIC", L"", SS_OWNERDRAW | SS_NOPREFIX);
+    }
+    views->Layout(sampleFaces);
+    views->PickColours();
+    views->ShowViews();
+    return views;
+}
+
+VisionWindow::~VisionWindow() {
+    if (window_)
+        DestroyWindow(window_);
+    for (HGDIOBJ object : {static_cast<HGDIOBJ>(font_), static_cast<HGDIOBJ>(background_)}) {
+        if (object)
+            DeleteObject(object);
+    }
+}
+
+void VisionWindow::Layout(const std::vector<Face>& sampleFaces) {
+    const UINT dpi = WindowDpi(window_);
+    const LOGFONTW font = MessageFont(dpi);
+    font_ = CreateFontIndirectW(&font);
+    // The sample's faces draw the sample and, in bold, the warnings: the
+    // message font's bold may have no Japanese to link to.
+    const layout::FontSpec& sample = layout::kSampleFont;
+    const auto charset = static_cast<BYTE>(sample.charset);
+    sampleFont_ = std::make_unique<FallbackFont>(
+        sampleFaces, MulDiv(sample.points, static_cast<int>(dpi), 72), sample.weight, charset);
+    warningFont_ =
+        std::make_unique<FallbackFont>(sampleFaces, std::abs(font.lfHeight), FW_BOLD, charset);
+
+    // Each column as wide as the longest text it will hold.
+    const HDC dc = GetDC(window_);
+    TEXTMETRICW text{};
+    const HGDIOBJ previous = SelectObject(dc, font_);
+    GetTextMetricsW(dc, &text);
+    SelectObject(dc, previous);
+    int nameWidth = ExtentOf(dc, font_, L"3色覚の程度(S)").width;
+    for (const VisionKind& kind : kVisions)
+        nameWidth = std::max(nameWidth, ExtentOf(dc, font_, Widen(ViewName(kind, 1))).width);
+    const int wordsWidth =
+        std::max(ExtentOf(dc, font_, L"21.00:1　AA 不合格　AAA 不合格").width,
+                 ExtentOf(dc, warningFont_->Primary(), Widen(kLosesAaWarning)).width);
+    const Extent character = ExtentOf(dc, sampleFont_->Primary(), L"文");
+    ReleaseDC(window_, dc);
+
+    const int margin = MulDiv(kSwatchMargin, static_cast<int>(dpi), 96);
+    const int line = text.tmHeight + text.tmExternalLeading + 2;
+    const int gap = 2 * text.tmAveCharWidth;
+    const int swatchWidth = 16 * character.width + 2 * margin;
+    const int swatchHeight = character.height + 2 * margin;
+    const int rowHeight = std::max(2 * line, swatchHeight) + line / 2;
+    const int nameX = gap;
+    const int swatchX = nameX + nameWidth + gap;
+    const int wordsX = swatchX + swatchWidth + gap;
+    const int width = wordsX + wordsWidth + gap;
+
+    const auto place = [](HWND child, int x, int y, int w, int h, HFONT with) {
+        SetWindowPos(child, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(with), FALSE);
+    };
+    int y = gap;
+    place(usual_, nameX, y, width - 2 * gap, line, font_);
+    y += line + line / 2;
+    place(severityLabel_, nameX, y + 2, nameWidth, line, font_);
+    place(severity_, swatchX, y, swatchWidth, line + 4, font_);
+    place(severityValue_, wordsX, y + 2, wordsWidth, line, font_);
+    y += line + 4 + line / 2;
+    for (const Row& row : rows_) {
+        place(row.name, nameX, y + (swatchHeight - line) / 2, nameWidth, line, font_);
+        place(row.swatch, swatchX, y, swatchWidth, swatchHeight, font_);
+        place(row.verdict, wordsX, y, wordsWidth, line, font_);
+        place(row.warning, wordsX, y + line, wordsWidth, line, font_);
+        y += rowHeight;
+    }
+    RECT frame{0, 0, width, y + gap};
+    AdjustFrame(frame, kStyle, WS_EX_CONTROLPARENT, dpi);
+    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void VisionWindow::ShowPair(const ColourPair& pair) {
+    if (pair == pair_)
+        return;
+    pair_ = pair;
+    ShowViews();
+}
+
+void VisionWindow::ShowSample(std::wstring text) {
+    if (text.size() > kShownCharacters)
+        text.resize(kShownCharacters);
+    if (text == sample_)
+        return;
+    sample_ = std::move(text);
+    for (const Row& row : rows_)
+        InvalidateRect(row.swatch, nullptr, FALSE);
+}
+
+double VisionWindow::SeverityValue() const {
+    return static_cast<double>(SendMessageW(severity_, TBM_GETPOS, 0, 0)) / kSeveritySteps;
+}
+
+void VisionWindow::ShowViews() {
+    const double severity = SeverityValue();
+    const std::wstring severityText = Widen(SeverityText(severity));
+    if (SetText(severityValue_, severityText)) {
+        SetSpokenDescription(severity_, severityText);
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, severity_, OBJID_CLIENT, CHILDID_SELF);
+    }
+    SetText(usual_, L"通常: " + Widen(VerdictLine(pair_)));
+    for (std::size_t i = 0; i < kVisions.size(); ++i) {
+        const VisionKind& kind = kVisions[i];
+        const VisionView view = SeePair(kind.vision, severity, pair_);
+        const Row& row = rows_[i];
+        SetText(row.name, Widen(ViewName(kind, severity)));
+        SetText(row.verdict, RowVerdict(view));
+        if (SetText(row.warning, view.losesAa ? Widen(kLosesAaWarning) : L""))
+            InvalidateRect(row.warning, nullptr, FALSE);
+        if (SetText(row.swatch, Widen(ViewLine(kind, severity, view))))
+            NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, row.swatch, OBJID_CLIENT, CHILDID_SELF);
+        if (seen_[i] != view.pair) {
+            seen_[i] = view.pair;
+            InvalidateRect(row.swatch, nullptr, FALSE);
+        }
+    }
+}
+
+void VisionWindow::Draw(const DRAWITEMSTRUCT& item) const {
+    const auto at = static_cast<std::size_t>(std::find_if(rows_.begin(), rows_.end(),
+                                                          [&item](const Row& row) {
+                                                              return row.swatch == item.hwndItem ||
+                                                                     row.warning == item.hwndItem;
+                                                          }) -
+                                             rows_.begin());
+    if (at >= rows_.size())
+        return;
+    if (item.hwndItem == rows_[at].warning) {
+        FillRect(item.hDC, &item.rcItem, background_);
+        SetTextColor(item.hDC, static_cast<COLORREF>(colours_.text));
+        SetBkMode(item.hDC, TRANSPARENT);
+        warningFont_->Draw(item.hDC, item.rcItem, TextOf(item.hwndItem));
+        return;
+    }
+    const ColourPair& seen = seen_[at];
+    const HBRUSH field = CreateSolidBrush(static_cast<COLORREF>(seen.background));
+    FillRect(item.hDC, &item.rcItem, field);
+    DeleteObject(field);
+    const int margin = MulDiv(kSwatchMargin, static_cast<int>(WindowDpi(window_)), 96);
+    RECT inside = item.rcItem;
+    InflateRect(&inside, -margin, -margin);
+    SetTextColor(item.hDC, static_cast<COLORREF>(seen.text));
+    SetBkMode(item.hDC, TRANSPARENT);
+    sampleFont_->Draw(item.hDC, inside, sample_);
+}
+
+void VisionWindow::Show() {
+    ShowBeside(window_, owner_, SW_SHOW);
+    SetForegroundWindow(window_);
+    SetFocus(severity_);
+}
+
+void VisionWindow::Hide() {
+    const bool active = GetActiveWindow() == window_;
+    ShowWindow(window_, SW_HIDE);
+    if (active)
+        SetActiveWindow(owner_);
+}
+
+bool VisionWindow::Visible() const {
+    return IsWindowVisible(window_) != FALSE;
+}
+
+bool VisionWindow::TranslateDialogMessage(MSG& message) {
+    if (message.hwnd != window_ && !IsChild(window_, message.hwnd))
+        return false;
+    return IsDialogMessageW(window_, &message) != FALSE;
+}
+
+LRESULT VisionWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CTLCOLORSTATIC: {
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, static_cast<COLORREF>(colours_.text));
+        SetBkColor(dc, static_cast<COLORREF>(colours_.background));
+        return reinterpret_cast<LRESULT>(background_);
+    }
+    case WM_ERASEBKGND: {
+        RECT area;
+        GetClientRect(window_, &area);
+        FillRect(reinterpret_cast<HDC>(wParam), &area, background_);
+        return 1;
+    }
+    case WM_DRAWITEM:
+        Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    case WM_HSCROLL:
+        if (reinterpret_cast<HWND>(lParam) == severity_) {
+            ShowViews();
+            return 0;
+        }
+        break;
+    case WM_SETFOCUS:
+        // Back in the window, as a dialog does: to its one control.
+        SetFocus(severity_);
+        return 0;
+    case WM_COMMAND:
+        // Esc, as IsDialogMessage reports it.
+        if (LOWORD(wParam) == IDCANCEL) {
+            Hide();
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        // Closing hides: the same command shows it again, as it was.
+        Hide();
+        return 0;
+    case WM_SYSCOLORCHANGE:
+        PickColours();
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void VisionWindow::PickColours() {
+    // Again whenever the user picks another scheme.
+    colours_ = ReadableSchemeColours();
+    if (background_)
+        DeleteObject(background_);
+    background_ = CreateSolidBrush(static_cast<COLORREF>(colours_.background));
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+} // namespace tintbox::win32
