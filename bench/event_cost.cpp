@@ -6,8 +6,10 @@
 //  - the same clicks on a bare QScrollBar with no handler;
 //  - stock Qt widgets doing the same work: a QScrollBar whose change
 //    recolours a QLineEdit of the sample box's size, font and text and
-//    writes two framed QLabels.
-// Prints three table rows.
+//    writes two framed QLabels;
+// and what the views window adds to Form1's step: open, and built but closed,
+// against a Form1 that has never shown it.
+// Prints five table rows.
 //
 // usage: event_cost [STEPS]
 
@@ -160,6 +162,18 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(&form) || !QTest::qWaitForWindowExposed(&plain))
         return 1;
 
+    // The views window open beside one Form1, shown and closed again by
+    // another: each step's cost against the Form1 above, which never built it.
+    tintbox::qt::Form1 withViews;
+    withViews.show();
+    withViews.Run(tintbox::layout::ColourCommand::ShowVision);
+    tintbox::qt::Form1 viewsClosed;
+    viewsClosed.show();
+    viewsClosed.Run(tintbox::layout::ColourCommand::ShowVision);
+    viewsClosed.Run(tintbox::layout::ColourCommand::ShowVision);
+    if (!QTest::qWaitForWindowExposed(&withViews) || !QTest::qWaitForWindowExposed(&viewsClosed))
+        return 1;
+
     StockWindow stock(form);
     stock.show();
     FloorWindow floor(form);
@@ -182,6 +196,16 @@ int main(int argc, char* argv[]) {
     Reference references[] = {{"event cost per step, against the floor", &floor.bar, {}, {}},
                               {"event cost, against a bare scroll bar", &bare, {}, {}},
                               {"event cost, against stock widgets", &stock.bar, {}, {}}};
+    struct Variant {
+        const char* measure;
+        QScrollBar* bar;
+        std::vector<double> times, added;
+    };
+    const auto barOf = [](const QWidget& window) {
+        return window.findChild<QScrollBar*>(QStringLiteral("HScroll2"));
+    };
+    Variant variants[] = {{"step with the views window open", barOf(withViews), {}, {}},
+                          {"step with the views window closed", barOf(viewsClosed), {}, {}}};
     std::vector<double> mixerTimes;
     for (int round = 0; round < kRounds; ++round) {
         mixerTimes.push_back(microseconds(mixer));
@@ -189,9 +213,17 @@ int main(int argc, char* argv[]) {
             reference.times.push_back(microseconds(reference.bar));
             reference.ratios.push_back(mixerTimes.back() / reference.times.back());
         }
+        for (Variant& variant : variants) {
+            variant.times.push_back(microseconds(variant.bar));
+            variant.added.push_back(variant.times.back() - mixerTimes.back());
+        }
     }
     for (const Reference& reference : references)
         std::printf("%s|%.1f us|%.1f us|%.2f\n", reference.measure, Median(mixerTimes),
                     Median(reference.times), Median(reference.ratios));
+    // Against Form1 without it: the time the window adds to a step.
+    for (const Variant& variant : variants)
+        std::printf("%s|%.1f us|%.1f us|%+.1f us\n", variant.measure, Median(variant.times),
+                    Median(mixerTimes), Median(variant.added));
     return 0;
 }

@@ -49,7 +49,10 @@ public:
         if (pair == pair_ && text == text_)
             return;
         pair_ = pair;
-        text_ = text;
+        if (text != text_) {
+            text_ = text;
+            elided_ = fontMetrics().elidedText(text_, Qt::ElideRight, Inside().width());
+        }
         update();
     }
 
@@ -58,15 +61,16 @@ protected:
         QPainter painter(this);
         painter.fillRect(rect(), FromColourValue(pair_.background));
         painter.setPen(FromColourValue(pair_.text));
-        const QRect inside = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
-        painter.drawText(inside, Qt::AlignLeft | Qt::AlignVCenter,
-                         fontMetrics().elidedText(text_, Qt::ElideRight, inside.width()));
+        painter.drawText(Inside(), Qt::AlignLeft | Qt::AlignVCenter, elided_);
     }
 
 private:
+    QRect Inside() const { return rect().adjusted(kMargin, kMargin, -kMargin, -kMargin); }
+
     static constexpr int kMargin = 4;
     ColourPair pair_{0xFFFFFF, 0x000000};
     QString text_;
+    QString elided_; // as much of it as fits, measured once a text
 };
 
 VisionWindow::VisionWindow(QWidget* owner, const QKeySequence& command, const QFont& sampleFont)
@@ -78,8 +82,15 @@ VisionWindow::VisionWindow(QWidget* owner, const QKeySequence& command, const QF
 
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(12);
+    // The texts that change with each step of the pair stand in fixed sizes,
+    // room for their longest, so that a step lays nothing out anew.
+    const auto fixedFor = [](QLabel* label, const QString& longest) {
+        label->setFixedSize(label->fontMetrics().horizontalAdvance(longest) + 2,
+                            label->fontMetrics().height());
+    };
     usual_ = new QLabel(this);
     usual_->setObjectName(QStringLiteral("usual"));
+    fixedFor(usual_, QStringLiteral("通常: コントラスト比 21.00:1　AA 不合格　AAA 不合格"));
     grid->addWidget(usual_, 0, 0, 1, 3);
 
     severity_ = new QSlider(Qt::Horizontal, this);
@@ -112,11 +123,12 @@ VisionWindow::VisionWindow(QWidget* owner, const QKeySequence& command, const QF
         words->setSpacing(0);
         rows_[i].verdict = new QLabel(this);
         rows_[i].verdict->setObjectName(QStringLiteral("verdict%1").arg(i));
+        fixedFor(rows_[i].verdict, QStringLiteral("21.00:1　AA 不合格　AAA 不合格"));
         words->addWidget(rows_[i].verdict);
         rows_[i].warning = new QLabel(this);
         rows_[i].warning->setObjectName(QStringLiteral("warning%1").arg(i));
         rows_[i].warning->setFont(bold);
-        rows_[i].warning->setMinimumHeight(QFontMetrics(bold).height());
+        fixedFor(rows_[i].warning, Utf8(kLosesAaWarning));
         words->addWidget(rows_[i].warning);
         grid->addLayout(words, row, 2);
     }
