@@ -133,6 +133,31 @@ class ScreenReader(unittest.TestCase):
         self.assertEqual(Atspi.Text.get_text(label, 0, -1),
                          "コントラスト比 4.00:1　AA 不合格　AAA 不合格")
 
+    def test_views_window_slider_is_named_and_each_view_is_told(self):
+        app = self.application()
+        listener = Listener("object:property-change:accessible-description",
+                            "object:property-change:accessible-name",
+                            "object:state-changed:focused")
+        self.session.focus(self.window)
+        self.session.press("Control_L", "Shift_L", "v")
+        # The window takes the focus for its slider, which says its name and value.
+        listener.wait_for(lambda heard: any(
+            kind == "object:state-changed:focused" and name == "3色覚の程度"
+            for kind, name, _, _ in heard))
+        slider = find(app, lambda a: a.get_name() == "3色覚の程度")
+        self.assertEqual(slider.get_role(), Atspi.Role.SLIDER)
+        self.assertEqual(slider.get_description(), "0.60")
+
+        listener.heard.clear()
+        self.session.press("Right")
+        listener.wait_for(lambda heard: any(
+            kind == "object:property-change:accessible-description" and name == "3色覚の程度"
+            and description == "0.65" for kind, name, description, _ in heard))
+        listener.wait_for(lambda heard: any(
+            kind == "object:property-change:accessible-name"
+            and name.startswith("2型（D型）3色覚 程度 0.65: コントラスト比 21.00:1")
+            for kind, name, _, _ in heard))
+
 
 if __name__ == "__main__":
     unittest.main()
