@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace tintbox::win32 {
 
@@ -105,7 +106,8 @@ std::unique_ptr<VisionWindow> VisionWindow::Create(HINSTANCE instance, HWND owne
         row.verdict = label(L"");
         row.warning = control(L"STATIC", L"", SS_OWNERDRAW | SS_NOPREFIX);
     }
-    views->Layout(sampleFaces);
+    views->sampleFaces_ = sampleFaces;
+    views->Layout(WindowDpi(views->window_));
     views->PickColours();
     views->ShowViews();
     return views;
@@ -120,18 +122,19 @@ VisionWindow::~VisionWindow() {
     }
 }
 
-void VisionWindow::Layout(const std::vector<Face>& sampleFaces) {
-    const UINT dpi = WindowDpi(window_);
+void VisionWindow::Layout(UINT dpi) {
+    dpi_ = dpi;
     const LOGFONTW font = MessageFont(dpi);
-    font_ = CreateFontIndirectW(&font);
+    // The controls let go of the old font as they take the new one.
+    const HFONT oldFont = std::exchange(font_, CreateFontIndirectW(&font));
     // The sample's faces draw the sample and, in bold, the warnings: the
     // message font's bold may have no Japanese to link to.
     const layout::FontSpec& sample = layout::kSampleFont;
     const auto charset = static_cast<BYTE>(sample.charset);
     sampleFont_ = std::make_unique<FallbackFont>(
-        sampleFaces, MulDiv(sample.points, static_cast<int>(dpi), 72), sample.weight, charset);
+        sampleFaces_, MulDiv(sample.points, static_cast<int>(dpi), 72), sample.weight, charset);
     warningFont_ =
-        std::make_unique<FallbackFont>(sampleFaces, std::abs(font.lfHeight), FW_BOLD, charset);
+        std::make_unique<FallbackFont>(sampleFaces_, std::abs(font.lfHeight), FW_BOLD, charset);
 
     // Each column as wide as the longest text it will hold.
     const HDC dc = GetDC(window_);
@@ -177,10 +180,13 @@ void VisionWindow::Layout(const std::vector<Face>& sampleFaces) {
         place(row.warning, wordsX, y + line, wordsWidth, line, font_);
         y += rowHeight;
     }
+    if (oldFont)
+        DeleteObject(oldFont);
     RECT frame{0, 0, width, y + gap};
     AdjustFrame(frame, kStyle, WS_EX_CONTROLPARENT, dpi);
     SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(window_, nullptr, TRUE);
 }
 
 void VisionWindow::ShowPair(const ColourPair& pair) {
@@ -249,7 +255,7 @@ void VisionWindow::Draw(const DRAWITEMSTRUCT& item) const {
     const HBRUSH field = CreateSolidBrush(static_cast<COLORREF>(seen.background));
     FillRect(item.hDC, &item.rcItem, field);
     DeleteObject(field);
-    const int margin = MulDiv(kSwatchMargin, static_cast<int>(WindowDpi(window_)), 96);
+    const int margin = MulDiv(kSwatchMargin, static_cast<int>(dpi_), 96);
     RECT inside = item.rcItem;
     InflateRect(&inside, -margin, -margin);
     SetTextColor(item.hDC, static_cast<COLORREF>(seen.text));
@@ -321,6 +327,15 @@ LRESULT VisionWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_SYSCOLORCHANGE:
         PickColours();
         break;
+    case WM_DPICHANGED: {
+        // On a monitor of another density: everything at its new size,
+        // where the system suggests.
+        Layout(HIWORD(wParam));
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
     default:
         break;
     }

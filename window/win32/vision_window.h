@@ -68,7 +68,8 @@ private:
 
     template <typename Owner> friend LRESULT CALLBACK OwnedWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void Layout(const std::vector<Face>& sampleFaces);
+    // Every control's place and font at dpi, and the window's size.
+    void Layout(UINT dpi);
     void ShowViews();
     double SeverityValue() const;
     void PickColours();
@@ -86,6 +87,8 @@ private:
     ColourPair pair_{0xFFFFFF, 0x000000};
     std::wstring sample_;
     HFONT font_ = nullptr;
+    std::vector<Face> sampleFaces_;
+    UINT dpi_ = 96;
     std::unique_ptr<FallbackFont> sampleFont_;
     std::unique_ptr<FallbackFont> warningFont_;
     HBRUSH background_ = nullptr;

@@ -1437,7 +1437,8 @@ TEST_F(ColourCommands, VisionWindowShowsEachViewOfThePairAsItChanges) {
 // trackbar's name and its value in the views' words.
 TEST_F(ColourCommands, VisionSeverityByKeys) {
     ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
-    StepTo("HScroll4", 255);
+    SetFocus(Control("HScroll4"));
+    Key(VK_END);
     Shortcut('V');
     const VisionWindow* views = form->Views();
     ASSERT_TRUE(views && GetFocus() == views->Severity());
@@ -1474,6 +1475,66 @@ TEST_F(ColourCommands, VisionSeverityByKeys) {
     }
     CoUninitialize();
 }
+
+// At each common DPI the views window's texts stand whole in their controls,
+// and every control within the window.
+class VisionAtEachDpi : public ColourCommands, public testing::WithParamInterface<UINT> {};
+
+TEST_P(VisionAtEachDpi, NoTextIsClipped) {
+    // Red on black, by the bars' Home and End keys: two views carry a warning.
+    for (const char* bar : {"HScroll1", "HScroll2", "HScroll3", "HScroll4"}) {
+        SetFocus(Control(bar));
+        Key(std::string_view(bar) == "HScroll4" ? VK_END : VK_HOME);
+    }
+    Shortcut('V');
+    const VisionWindow* views = form->Views();
+    ASSERT_TRUE(views);
+    const UINT dpi = GetParam();
+    RECT before;
+    GetClientRect(views->Handle(), &before);
+    RECT suggested{0, 0, 600, 400};
+    SendMessageW(views->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    Pump();
+    RECT window;
+    GetClientRect(views->Handle(), &window);
+    // It grows with the density, as its fonts do (it starts at 96 dpi).
+    EXPECT_GE(window.right, MulDiv(before.right, static_cast<int>(dpi), 96) * 9 / 10);
+    std::vector<HWND> texts{views->Usual()};
+    for (std::size_t i = 0; i < kVisions.size(); ++i) {
+        texts.push_back(views->View(i).name);
+        texts.push_back(views->View(i).verdict);
+    }
+    const HDC dc = CreateCompatibleDC(nullptr);
+    for (const HWND control : texts) {
+        const HGDIOBJ previous =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        RECT client;
+        GetClientRect(control, &client);
+        const std::wstring text = WindowText(control);
+        RECT laid = client;
+        DrawTextW(dc, text.c_str(), -1, &laid, DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
+        EXPECT_LE(laid.right - laid.left, client.right) << Narrow(text) << " at " << dpi;
+        EXPECT_LE(laid.bottom - laid.top, client.bottom) << Narrow(text) << " at " << dpi;
+        SelectObject(dc, previous);
+    }
+    DeleteDC(dc);
+    EXPECT_FALSE(WindowText(views->View(0).warning).empty());
+    for (HWND child = GetWindow(views->Handle(), GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT place;
+        GetWindowRect(child, &place);
+        MapWindowPoints(nullptr, views->Handle(), reinterpret_cast<POINT*>(&place), 2);
+        EXPECT_TRUE(place.left >= 0 && place.top >= 0 && place.right <= window.right &&
+                    place.bottom <= window.bottom)
+            << Narrow(WindowText(child)) << " at " << dpi;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, VisionAtEachDpi, testing::Values(96u, 120u, 144u, 192u),
+                         [](const testing::TestParamInfo<UINT>& row) {
+                             return std::to_string(row.param);
+                         });
 
 // Grey text on a grey dialog, as some schemes have it: the panel draws its
 // text in black on white instead, at 7:1 or more.
