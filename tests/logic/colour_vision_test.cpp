@@ -159,6 +159,9 @@ TEST(ColourVision, ColoursAsSeen) {
         // Red through Viénot's protanopia: 0.11238 in red and green, 0.00401
         // in blue, encoded 93.9 and 13.0.
         {"red, protanopia", Vision::Protanopia, 1, 0x0000FF, 0x0D5E5E},
+        // Red through Viénot's deuteranopia: 0.29275 in red and green, the
+        // blue below 0 clamped, encoded 147.2.
+        {"red, deuteranopia", Vision::Deuteranopia, 1, 0x0000FF, 0x009393},
         // A mid grey under achromatopsia is itself.
         {"grey, achromatopsia", Vision::Achromatopsia, 1, 0x777777, 0x777777},
         // Pure green's luminance 0.7152, encoded 219.9.

@@ -7,6 +7,7 @@
 //   SCHEME  "light" for the style's own palette, or a qt6ct colour scheme
 //           such as "darker"
 
+#include "colour_vision.h"
 #include "contrast.h"
 #include "form1.h"
 #include "layout.h"
@@ -130,6 +131,33 @@ private slots:
         const QRgb field = pixels.pixel(1, 1);
         QCOMPARE(QColor(field), panel->palette().color(QPalette::Window));
         QVERIFY(Contrast(panel->palette().color(QPalette::WindowText).rgb(), field) >= 7.0);
+    }
+
+    // The views window at this font size and palette: its words at 7:1 on
+    // its field, and the longest each of its changing labels can hold, whole.
+    void viewsWindowReadsAtSevenToOneAndHoldsItsLongestTexts() {
+        Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        auto* views = form->findChild<QWidget*>(QStringLiteral("VisionWindow"));
+        QVERIFY(views && views->isVisible());
+        const QRgb field = Pixels(views).pixel(1, 1);
+        QCOMPARE(QColor(field), views->palette().color(QPalette::Window));
+        QVERIFY(Contrast(views->palette().color(QPalette::WindowText).rgb(), field) >= 7.0);
+        const struct {
+            QString label;
+            QString longest;
+        } rows[] = {
+            {QStringLiteral("usual"),
+             QStringLiteral("通常: コントラスト比 21.00:1　AA 不合格　AAA 不合格")},
+            {QStringLiteral("verdict0"), QStringLiteral("21.00:1　AA 不合格　AAA 不合格")},
+            {QStringLiteral("warning0"), QString::fromUtf8(kLosesAaWarning.data())},
+        };
+        for (const auto& row : rows) {
+            auto* label = views->findChild<QLabel*>(row.label);
+            QVERIFY2(label, qPrintable(row.label));
+            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(row.longest) <=
+                         label->contentsRect().width(),
+                     qPrintable(row.label));
+        }
     }
 
     // WCAG 2.2 focus appearance: every pixel of the indicator differs from
