@@ -35,9 +35,45 @@ LOGFONTW MessageFont(UINT dpi) {
     return font;
 }
 
-ColourPair ReadableSchemeColours() {
-    return ReadableColours(static_cast<ColourValue>(GetSysColor(COLOR_3DFACE)),
-                           static_cast<ColourValue>(GetSysColor(COLOR_WINDOWTEXT)));
+ReadableField::ReadableField() {
+    Pick();
+}
+
+ReadableField::~ReadableField() {
+    DeleteObject(brush_);
+}
+
+void ReadableField::Pick() {
+    colours_ = ReadableColours(static_cast<ColourValue>(GetSysColor(COLOR_3DFACE)),
+                               static_cast<ColourValue>(GetSysColor(COLOR_WINDOWTEXT)));
+    if (brush_)
+        DeleteObject(brush_);
+    brush_ = CreateSolidBrush(static_cast<COLORREF>(colours_.background));
+}
+
+bool ReadableField::Answer(HWND window, UINT message, WPARAM wParam, LRESULT& result) {
+    switch (message) {
+    case WM_CTLCOLORSTATIC: {
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, static_cast<COLORREF>(colours_.text));
+        SetBkColor(dc, static_cast<COLORREF>(colours_.background));
+        result = reinterpret_cast<LRESULT>(brush_);
+        return true;
+    }
+    case WM_ERASEBKGND: {
+        RECT area;
+        GetClientRect(window, &area);
+        FillRect(reinterpret_cast<HDC>(wParam), &area, brush_);
+        result = 1;
+        return true;
+    }
+    case WM_SYSCOLORCHANGE:
+        Pick();
+        InvalidateRect(window, nullptr, TRUE);
+        return false;
+    default:
+        return false;
+    }
 }
 
 } // namespace tintbox::win32

@@ -51,15 +51,13 @@ std::unique_ptr<VerdictPanel> VerdictPanel::Create(HINSTANCE instance, HWND owne
     }
     label(Widen(kLargeTextNote));
     panel->Layout();
-    panel->PickColours();
     return panel;
 }
 
 VerdictPanel::~VerdictPanel() {
     if (window_)
         DestroyWindow(window_);
-    for (HGDIOBJ object : {static_cast<HGDIOBJ>(font_), static_cast<HGDIOBJ>(large_),
-                           static_cast<HGDIOBJ>(background_)}) {
+    for (HGDIOBJ object : {static_cast<HGDIOBJ>(font_), static_cast<HGDIOBJ>(large_)}) {
         if (object)
             DeleteObject(object);
     }
@@ -154,19 +152,9 @@ bool VerdictPanel::Visible() const {
 }
 
 LRESULT VerdictPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (LRESULT painted = 0; field_.Answer(window_, message, wParam, painted))
+        return painted;
     switch (message) {
-    case WM_CTLCOLORSTATIC: {
-        const auto dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, static_cast<COLORREF>(colours_.text));
-        SetBkColor(dc, static_cast<COLORREF>(colours_.background));
-        return reinterpret_cast<LRESULT>(background_);
-    }
-    case WM_ERASEBKGND: {
-        RECT area;
-        GetClientRect(window_, &area);
-        FillRect(reinterpret_cast<HDC>(wParam), &area, background_);
-        return 1;
-    }
     case WM_KEYDOWN:
         if (wParam == VK_ESCAPE) {
             Hide();
@@ -177,23 +165,10 @@ LRESULT VerdictPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         // Closing hides: the same command shows it again, as it was.
         Hide();
         return 0;
-    case WM_SYSCOLORCHANGE:
-        PickColours();
-        break;
     default:
         break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
-}
-
-void VerdictPanel::PickColours() {
-    // The system's dialog colours where they read at 7:1, else black and
-    // white; again whenever the user picks another scheme.
-    colours_ = ReadableSchemeColours();
-    if (background_)
-        DeleteObject(background_);
-    background_ = CreateSolidBrush(static_cast<COLORREF>(colours_.background));
-    InvalidateRect(window_, nullptr, TRUE);
 }
 
 } // namespace tintbox::win32

@@ -12,6 +12,7 @@
 // line sends EVENT_OBJECT_NAMECHANGE for it.
 
 #include "colour_pair.h"
+#include "side_window.h"
 
 #include <windows.h>
 
@@ -46,7 +47,6 @@ private:
     template <typename Owner> friend LRESULT CALLBACK OwnedWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void Layout();
-    void PickColours();
 
     HWND window_ = nullptr;
     HWND owner_ = nullptr;
@@ -55,8 +55,7 @@ private:
     std::array<HWND, 5> words_{};
     HFONT font_ = nullptr;
     HFONT large_ = nullptr;
-    HBRUSH background_ = nullptr;
-    ColourPair colours_{}; // the panel's own: background and text
+    ReadableField field_; // its own colours
 };
 
 } // namespace tintbox::win32

@@ -108,7 +108,6 @@ std::unique_ptr<VisionWindow> VisionWindow::Create(HINSTANCE instance, HWND owne
     }
     views->sampleFaces_ = sampleFaces;
     views->Layout(WindowDpi(views->window_));
-    views->PickColours();
     views->ShowViews();
     return views;
 }
@@ -116,10 +115,8 @@ std::unique_ptr<VisionWindow> VisionWindow::Create(HINSTANCE instance, HWND owne
 VisionWindow::~VisionWindow() {
     if (window_)
         DestroyWindow(window_);
-    for (HGDIOBJ object : {static_cast<HGDIOBJ>(font_), static_cast<HGDIOBJ>(background_)}) {
-        if (object)
-            DeleteObject(object);
-    }
+    if (font_)
+        DeleteObject(font_);
 }
 
 void VisionWindow::Layout(UINT dpi) {
@@ -245,8 +242,8 @@ void VisionWindow::Draw(const DRAWITEMSTRUCT& item) const {
     if (at >= rows_.size())
         return;
     if (item.hwndItem == rows_[at].warning) {
-        FillRect(item.hDC, &item.rcItem, background_);
-        SetTextColor(item.hDC, static_cast<COLORREF>(colours_.text));
+        FillRect(item.hDC, &item.rcItem, field_.Brush());
+        SetTextColor(item.hDC, static_cast<COLORREF>(field_.Colours().text));
         SetBkMode(item.hDC, TRANSPARENT);
         warningFont_->Draw(item.hDC, item.rcItem, TextOf(item.hwndItem));
         return;
@@ -287,19 +284,9 @@ bool VisionWindow::TranslateDialogMessage(MSG& message) {
 }
 
 LRESULT VisionWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (LRESULT painted = 0; field_.Answer(window_, message, wParam, painted))
+        return painted;
     switch (message) {
-    case WM_CTLCOLORSTATIC: {
-        const auto dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, static_cast<COLORREF>(colours_.text));
-        SetBkColor(dc, static_cast<COLORREF>(colours_.background));
-        return reinterpret_cast<LRESULT>(background_);
-    }
-    case WM_ERASEBKGND: {
-        RECT area;
-        GetClientRect(window_, &area);
-        FillRect(reinterpret_cast<HDC>(wParam), &area, background_);
-        return 1;
-    }
     case WM_DRAWITEM:
         Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
         return TRUE;
@@ -324,9 +311,6 @@ LRESULT VisionWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         // Closing hides: the same command shows it again, as it was.
         Hide();
         return 0;
-    case WM_SYSCOLORCHANGE:
-        PickColours();
-        break;
     case WM_DPICHANGED: {
         // On a monitor of another density: everything at its new size,
         // where the system suggests.
@@ -340,15 +324,6 @@ LRESULT VisionWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
-}
-
-void VisionWindow::PickColours() {
-    // Again whenever the user picks another scheme.
-    colours_ = ReadableSchemeColours();
-    if (background_)
-        DeleteObject(background_);
-    background_ = CreateSolidBrush(static_cast<COLORREF>(colours_.background));
-    InvalidateRect(window_, nullptr, TRUE);
 }
 
 } // namespace tintbox::win32

@@ -18,6 +18,7 @@
 #include "colour_pair.h"
 #include "fallback_font.h"
 #include "japanese_face.h"
+#include "side_window.h"
 
 #include <windows.h>
 
@@ -72,7 +73,6 @@ private:
     void Layout(UINT dpi);
     void ShowViews();
     double SeverityValue() const;
-    void PickColours();
     // A swatch, or a warning in the sample's faces.
     void Draw(const DRAWITEMSTRUCT& item) const;
 
@@ -91,8 +91,7 @@ private:
     UINT dpi_ = 96;
     std::unique_ptr<FallbackFont> sampleFont_;
     std::unique_ptr<FallbackFont> warningFont_;
-    HBRUSH background_ = nullptr;
-    ColourPair colours_{}; // the window's own: background and text
+    ReadableField field_; // its own colours
 };
 
 } // namespace tintbox::win32
