@@ -151,7 +151,18 @@ void VisionWindow::Layout(UINT dpi) {
     const int margin = MulDiv(kSwatchMargin, static_cast<int>(dpi), 96);
     const int line = text.tmHeight + text.tmExternalLeading + 2;
     const int gap = 2 * text.tmAveCharWidth;
-    const int swatchWidth = 16 * character.width + 2 * margin;
+    // Room for about sixteen characters of the sample, fewer where the
+    // monitor is too narrow for the window at this density, down to four.
+    RECT frameOnly{0, 0, 0, 0};
+    AdjustFrame(frameOnly, kStyle, WS_EX_CONTROLPARENT, dpi);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(owner_, MONITOR_DEFAULTTONEAREST), &monitor);
+    const int room = (monitor.rcWork.right - monitor.rcWork.left) -
+                     (frameOnly.right - frameOnly.left) - nameWidth - wordsWidth - 4 * gap -
+                     2 * margin;
+    const int swatchWidth =
+        std::clamp(room, 4 * character.width, 16 * character.width) + 2 * margin;
     const int swatchHeight = character.height + 2 * margin;
     const int rowHeight = std::max(2 * line, swatchHeight) + line / 2;
     const int nameX = gap;

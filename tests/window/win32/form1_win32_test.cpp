@@ -1490,16 +1490,28 @@ TEST_P(VisionAtEachDpi, NoTextIsClipped) {
     const VisionWindow* views = form->Views();
     ASSERT_TRUE(views);
     const UINT dpi = GetParam();
-    RECT before;
-    GetClientRect(views->Handle(), &before);
+    const auto fontHeight = [](HWND control) {
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
+                   &font);
+        return std::abs(font.lfHeight);
+    };
+    const int before = fontHeight(views->Usual());
     RECT suggested{0, 0, 600, 400};
     SendMessageW(views->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                  reinterpret_cast<LPARAM>(&suggested));
     Pump();
     RECT window;
     GetClientRect(views->Handle(), &window);
-    // It grows with the density, as its fonts do (it starts at 96 dpi).
-    EXPECT_GE(window.right, MulDiv(before.right, static_cast<int>(dpi), 96) * 9 / 10);
+    // Its fonts grow with the density (it starts at 96 dpi), and the window
+    // stays within the monitor, however narrow for that density.
+    EXPECT_GE(fontHeight(views->Usual()), MulDiv(before, static_cast<int>(dpi), 96) - 1);
+    RECT frame;
+    GetWindowRect(views->Handle(), &frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(views->Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    EXPECT_LE(frame.right - frame.left, monitor.rcWork.right - monitor.rcWork.left);
     std::vector<HWND> texts{views->Usual()};
     for (std::size_t i = 0; i < kVisions.size(); ++i) {
         texts.push_back(views->View(i).name);
