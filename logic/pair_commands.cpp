@@ -218,6 +218,8 @@ CommandOutcome ColourCommands::Run(ColourCommand command, const ColourPair& pair
     case ColourCommand::ShowVerdict:
     case ColourCommand::EnterColours:
     case ColourCommand::ShowVision:
+    case ColourCommand::PickBackground:
+    case ColourCommand::PickText:
         return {};
     }
     return outcome.pair ? Set(pair, *outcome.pair) : outcome;

@@ -6,6 +6,8 @@
 TINTBOX_RUN_PACKAGES=(
     cmake ninja-build g++
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
+    # The screen picker asks X where the pointer is, in the server's own pixels.
+    libxcb1-dev
     fonts-ipafont-gothic
     xvfb xauth python3 python3-xlib
 )
@@ -19,6 +21,8 @@ TINTBOX_TEST_PACKAGES=(
     qt6ct fonts-dejavu-core fonts-lohit-deva fonts-noto-color-emoji
     # A screen reader's side of AT-SPI, on a private session bus.
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    # Monitors of one X screen (xrandr --setmonitor), for the screen picker.
+    x11-xserver-utils
 )
 
 # The Windows build and its tests under Wine.

@@ -19,7 +19,7 @@ using tintbox::ColourCommand;
 
 // Where an item stands: in one of the submenus, by what its commands do,
 // or at the top of the window's part of the menu.
-enum class ColourMenu { Copy, Paste, Adjust, Top };
+enum class ColourMenu { Copy, Paste, Adjust, Screen, Top };
 
 struct ColourSubmenu {
     ColourMenu menu;
@@ -29,10 +29,11 @@ struct ColourSubmenu {
 
 // After the editing commands, in this order; their keys differ from those
 // of the editing commands beside them.
-inline constexpr std::array<ColourSubmenu, 3> kColourSubmenus{{
+inline constexpr std::array<ColourSubmenu, 4> kColourSubmenus{{
     {ColourMenu::Copy, "色をコピー", 'O'},
     {ColourMenu::Paste, "色を貼り付け", 'I'},
     {ColourMenu::Adjust, "色を調整", 'J'},
+    {ColourMenu::Screen, "画面から取る", 'G'},
 }};
 
 struct ColourMenuItem {
@@ -43,7 +44,7 @@ struct ColourMenuItem {
     char shortcut;          // Ctrl+Shift and this letter from any control; 0 for none
 };
 
-inline constexpr std::array<ColourMenuItem, 18> kColourMenu{{
+inline constexpr std::array<ColourMenuItem, 20> kColourMenu{{
     {ColourCommand::CopyBackground, ColourMenu::Copy, "背景色をコピー", 'B', 0},
     {ColourCommand::CopyText, ColourMenu::Copy, "文字色をコピー", 'F', 0},
     {ColourCommand::CopyCss, ColourMenu::Copy, "CSS をコピー", 'S', 'C'},
@@ -56,6 +57,8 @@ inline constexpr std::array<ColourMenuItem, 18> kColourMenu{{
     {ColourCommand::FixBackgroundAa, ColourMenu::Adjust, "背景色を AA に (4.5:1)", 'D', 0},
     {ColourCommand::FixBackgroundAaa, ColourMenu::Adjust, "背景色を AAA に (7:1)", 'F', 0},
     {ColourCommand::FixTextLarge, ColourMenu::Adjust, "大きな文字の AA に (3:1)", 'L', 0},
+    {ColourCommand::PickBackground, ColourMenu::Screen, "画面から背景色を取る", 'B', 'B'},
+    {ColourCommand::PickText, ColourMenu::Screen, "画面から文字色を取る", 'F', 'T'},
     // Not Ctrl+Shift+Z: in the sample box that is the redo of its typing.
     {ColourCommand::UndoColours, ColourMenu::Top, "色を元に戻す", 'Z', 'M'},
     {ColourCommand::RedoColours, ColourMenu::Top, "色をやり直す", 'Y', 'Y'},

@@ -17,10 +17,15 @@ from Xlib.protocol import event as xevent
 
 
 class XServer:
-    """Xvfb on the first free display number, for the length of a with block."""
+    """Xvfb on the first free display number, for the length of a with block.
 
-    def __init__(self, width=800, height=600):
+    monitors, where given, divide its one screen as a desktop's monitors do (RandR 1.5
+    monitors, which Qt reads as its screens): (name, x, y, width, height) each, the
+    first the primary; the screen itself is then no monitor."""
+
+    def __init__(self, width=800, height=600, monitors=()):
         self.geometry = f"{width}x{height}x24"
+        self.monitors = monitors
 
     def __enter__(self):
         read_end, write_end = os.pipe()
@@ -38,6 +43,14 @@ class XServer:
                     raise RuntimeError("Xvfb exited before it was ready")
                 number += chunk
         self.name = ":" + number.decode().strip()
+        env = dict(os.environ, DISPLAY=self.name)
+        for index, (name, x, y, width, height) in enumerate(self.monitors):
+            # A quarter of a millimetre a pixel: about 100 dpi. The primary takes the
+            # server's one output, whose own monitor, the whole screen, it replaces.
+            size = f"{width}/{width // 4}x{height}/{height // 4}+{x}+{y}"
+            subprocess.run(["xrandr", "--setmonitor", ("*" if index == 0 else "") + name, size,
+                            "screen" if index == 0 else "none"],
+                           env=env, check=True, stdout=subprocess.DEVNULL)
         return self
 
     def __exit__(self, *exc):
@@ -89,6 +102,39 @@ class Session:
                 self.display.sync()
                 return window
 
+    def title(self, window):
+        """A window's title as its program set it in UTF-8 (_NET_WM_NAME), or its WM_NAME."""
+        name = window.get_full_property(self.display.intern_atom("_NET_WM_NAME"),
+                                        self.display.intern_atom("UTF8_STRING"))
+        return name.value.decode("utf-8") if name else window.get_wm_name()
+
+    def wait_for_windows(self, title, count, timeout=30.0):
+        """The top-level windows called title, once count of them are mapped."""
+        deadline = time.monotonic() + timeout
+        windows = []
+        while len(windows) < count:
+            ev = self._next_event(deadline)
+            if ev is None:
+                raise TimeoutError(f"{len(windows)} of {count} windows {title!r} mapped")
+            if ev.type == X.MapNotify and self.title(ev.window) == title:
+                windows.append(ev.window)
+            else:
+                self._handle(ev)
+        return windows
+
+    def wait_for_unmap(self, windows, timeout=30.0):
+        """Waits until every one of windows has been unmapped or destroyed."""
+        deadline = time.monotonic() + timeout
+        waiting = {window.id for window in windows}
+        while waiting:
+            ev = self._next_event(deadline)
+            if ev is None:
+                raise TimeoutError(f"windows {waiting} still mapped")
+            if ev.type in (X.UnmapNotify, X.DestroyNotify):
+                waiting.discard(ev.window.id)
+            else:
+                self._handle(ev)
+
     def wait_for_popup(self, timeout=30.0):
         """Waits until a window without a title is mapped, as a menu is; True if one was."""
         deadline = time.monotonic() + timeout
@@ -124,6 +170,11 @@ class Session:
         xtest.fake_input(self.display, X.MotionNotify, x=on_screen.x, y=on_screen.y)
         xtest.fake_input(self.display, X.ButtonPress, button)
         xtest.fake_input(self.display, X.ButtonRelease, button)
+        self.display.sync()
+
+    def move(self, x, y):
+        """Moves the pointer to a point of the root window, in the server's own pixels."""
+        xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)
         self.display.sync()
 
     def focus(self, window):

@@ -10,6 +10,7 @@
 #include "fonts.h"
 #include "layout.h"
 #include "line_breaks.h"
+#include "screen_picker.h"
 #include "side_window.h"
 #include "verdict_panel.h"
 #include "verdicts.h"
@@ -591,6 +592,9 @@ std::string ColourClipboard() {
 
 } // namespace
 
+// The picker's type is complete here.
+Form1::~Form1() = default;
+
 QString Form1::Label(layout::ColourCommand command) const {
     const ColourPair pair = CurrentPair(*this);
     return QString::fromStdString(
@@ -610,6 +614,13 @@ void Form1::Run(layout::ColourCommand command) {
     // So does the views window, for its slider.
     if (command == layout::ColourCommand::ShowVision) {
         ToggleVisionWindow();
+        return;
+    }
+    // And the screen picker, until a colour is taken or the pick cancelled.
+    if (command == layout::ColourCommand::PickBackground ||
+        command == layout::ColourCommand::PickText) {
+        StartPick(command == layout::ColourCommand::PickBackground ? PickRole::Background
+                                                                   : PickRole::Text);
         return;
     }
     // A command acts on the pair, never on where the user is.
@@ -667,6 +678,26 @@ void Form1::ToggleVisionWindow() {
     visionWindow_->ShowSample(sample_->text());
     ShowBeside(*visionWindow_, *this);
     visionWindow_->activateWindow();
+}
+
+void Form1::StartPick(PickRole role) {
+    const ColourPair pair = CurrentPair(*this);
+    const ColourValue other = role == PickRole::Background ? pair.text : pair.background;
+    // Built on first use, so that start-up stays as it was.
+    if (!picker_) {
+        picker_ = std::make_unique<ScreenPicker>([this](ColourValue taken) { TakePicked(taken); },
+                                                 [this] { activateWindow(); });
+    }
+    pickRole_ = role;
+    picker_->Start(role, other);
+}
+
+void Form1::TakePicked(ColourValue taken) {
+    const ColourPair before = CurrentPair(*this);
+    const ColourPair after = pickRole_ == PickRole::Background
+                                 ? ColourPair{taken, before.text}
+                                 : ColourPair{before.background, taken};
+    SetPair(*commands_.Set(before, after).pair);
 }
 
 void Form1::OpenEntryDialog() {

@@ -16,11 +16,13 @@
 #include "colour_pair.h"
 #include "mixer.h"
 #include "pair_commands.h"
+#include "picked_colour.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QLabel;
 class QMenu;
@@ -32,10 +34,12 @@ class SampleBox;
 class ColourEntryDialog;
 class VerdictPanel;
 class VisionWindow;
+class ScreenPicker;
 
 class Form1 final : public QWidget, public MixerView {
 public:
     explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
 
     ChannelValue Value(ScrollBar bar) const override;
     void SetSampleBackColour(ColourValue colour) override;
@@ -54,6 +58,10 @@ private:
     void AddColourCommands(QMenu& menu);
     void ToggleVerdictPanel();
     void ToggleVisionWindow();
+    // Takes a colour of the pair from the screen, and sets it as any colour
+    // command does, to be undone as one.
+    void StartPick(PickRole role);
+    void TakePicked(ColourValue taken);
     void OpenEntryDialog();
     // After each change of the pair: the sample box's tooltip and accessible
     // description (the pair, its ratio and verdicts), the bars' descriptions
@@ -66,6 +74,8 @@ private:
     VerdictPanel* verdictPanel_ = nullptr;     // built on first use
     ColourEntryDialog* entryDialog_ = nullptr; // built on first use
     VisionWindow* visionWindow_ = nullptr;     // built on first use
+    std::unique_ptr<ScreenPicker> picker_;     // built on first use
+    PickRole pickRole_ = PickRole::Background; // what the pick under way sets
     QPointer<QWidget> focusBeforeEntry_;
     ColourCommands commands_; // and the history of the pairs they set
 };
