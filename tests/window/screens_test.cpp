@@ -1,6 +1,7 @@
 // Form1 at the scale factor this test runs under (QT_SCALE_FACTOR, set per
 // test in CMake): places, sizes and fonts scale in proportion.
 
+#include "colour_commands.h"
 #include "fonts.h"
 #include "form1.h"
 #include "layout.h"
@@ -94,7 +95,7 @@ private slots:
             QVERIFY2(screen.contains(action->menu()->geometry()), qPrintable(action->text()));
             QTest::keyClick(action->menu(), Qt::Key_Left);
         }
-        QCOMPARE(submenus, 3);
+        QCOMPARE(submenus, int(layout::kColourSubmenus.size()));
         menu->close();
     }
 
