@@ -95,7 +95,7 @@ private slots:
             QVERIFY2(screen.contains(action->menu()->geometry()), qPrintable(action->text()));
             QTest::keyClick(action->menu(), Qt::Key_Left);
         }
-        QCOMPARE(submenus, int(layout::kColourSubmenus.size()));
+        QCOMPARE(submenus, int(tintbox::layout::kColourSubmenus.size()));
         menu->close();
     }
 
