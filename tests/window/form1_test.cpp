@@ -1374,6 +1374,11 @@ private slots:
                 QTRY_VERIFY(window->isAncestorOf(QApplication::focusWidget()));
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             }
+            // And the screen picker's windows, until Esc.
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->objectName() == QLatin1String("PickOverlay") && window->isVisible())
+                    QTest::keyClick(window, Qt::Key_Escape);
+            }
         };
         closeEntryDialog();
         QTRY_COMPARE(QApplication::focusWidget(), had);

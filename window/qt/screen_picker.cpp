@@ -45,9 +45,9 @@ void DrawCross(QPainter& painter, const QRect& cell, int side) {
 // scaled screen lose the device pixel under the pointer.
 std::optional<QPoint> ServerPointer() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
         return std::nullopt;
-    xcb_connection_t* connection = x11->connection();
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     xcb_query_pointer_reply_t* reply =
         xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);
