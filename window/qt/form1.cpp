@@ -10,6 +10,7 @@
 #include "fonts.h"
 #include "layout.h"
 #include "line_breaks.h"
+#include "portal_picker.h"
 #include "screen_picker.h"
 #include "side_window.h"
 #include "verdict_panel.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -682,14 +684,29 @@ void Form1::ToggleVisionWindow() {
 
 void Form1::StartPick(PickRole role) {
     const ColourPair pair = CurrentPair(*this);
-    const ColourValue other = role == PickRole::Background ? pair.text : pair.background;
+    pickRole_ = role;
+    // On Wayland no program may read the screen: the desktop portal picks.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        if (!portal_) {
+            portal_ = std::make_unique<PortalPicker>(
+                [this](ColourValue taken) { TakePicked(taken); },
+                [this](const QString& why) {
+                    auto* box =
+                        new QMessageBox(QMessageBox::Information, QStringLiteral("画面から取る"),
+                                        why, QMessageBox::Ok, this);
+                    box->setAttribute(Qt::WA_DeleteOnClose);
+                    box->open();
+                });
+        }
+        portal_->Start();
+        return;
+    }
     // Built on first use, so that start-up stays as it was.
     if (!picker_) {
         picker_ = std::make_unique<ScreenPicker>([this](ColourValue taken) { TakePicked(taken); },
                                                  [this] { activateWindow(); });
     }
-    pickRole_ = role;
-    picker_->Start(role, other);
+    picker_->Start(role, role == PickRole::Background ? pair.text : pair.background);
 }
 
 void Form1::TakePicked(ColourValue taken) {

@@ -35,6 +35,7 @@ class ColourEntryDialog;
 class VerdictPanel;
 class VisionWindow;
 class ScreenPicker;
+class PortalPicker;
 
 class Form1 final : public QWidget, public MixerView {
 public:
@@ -75,6 +76,7 @@ private:
     ColourEntryDialog* entryDialog_ = nullptr; // built on first use
     VisionWindow* visionWindow_ = nullptr;     // built on first use
     std::unique_ptr<ScreenPicker> picker_;     // built on first use
+    std::unique_ptr<PortalPicker> portal_;     // on Wayland, built on first use
     PickRole pickRole_ = PickRole::Background; // what the pick under way sets
     QPointer<QWidget> focusBeforeEntry_;
     ColourCommands commands_; // and the history of the pairs they set
