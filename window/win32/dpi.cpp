@@ -19,6 +19,8 @@ const DpiApi& SystemDpiApi() {
         found.forSystem = Find<decltype(found.forSystem)>(user, "GetDpiForSystem");
         found.adjustWindowRect =
             Find<decltype(found.adjustWindowRect)>(user, "AdjustWindowRectExForDpi");
+        found.setThreadContext =
+            Find<decltype(found.setThreadContext)>(user, "SetThreadDpiAwarenessContext");
         return found;
     }();
     return api;
@@ -42,6 +44,23 @@ void AdjustFrame(RECT& client, DWORD style, DWORD extendedStyle, UINT dpi, const
         api.adjustWindowRect(&client, style, FALSE, extendedStyle, dpi);
     else
         AdjustWindowRectEx(&client, style, FALSE, extendedStyle);
+}
+
+namespace {
+
+// DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2, which older headers lack.
+const HANDLE kPerMonitorAwareV2 = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4));
+
+} // namespace
+
+PhysicalPixels::PhysicalPixels(const DpiApi& api) : api_(api) {
+    if (api_.setThreadContext)
+        previous_ = api_.setThreadContext(kPerMonitorAwareV2);
+}
+
+PhysicalPixels::~PhysicalPixels() {
+    if (api_.setThreadContext && previous_)
+        api_.setThreadContext(previous_);
 }
 
 } // namespace tintbox::win32

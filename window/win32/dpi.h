@@ -14,6 +14,7 @@ namespace tintbox::win32 {
 
 struct DpiApi {
     UINT(WINAPI* forWindow)(HWND) = nullptr;
+    HANDLE(WINAPI* setThreadContext)(HANDLE) = nullptr; // SetThreadDpiAwarenessContext
     UINT(WINAPI* forSystem)() = nullptr;
     BOOL(WINAPI* adjustWindowRect)(LPRECT, DWORD, BOOL, DWORD, UINT) = nullptr;
 };
@@ -27,5 +28,21 @@ UINT WindowDpi(HWND window, const DpiApi& api = SystemDpiApi());
 // The outer size of a window with no menu whose client area is client.
 void AdjustFrame(RECT& client, DWORD style, DWORD extendedStyle, UINT dpi,
                  const DpiApi& api = SystemDpiApi());
+
+// While it lives, this thread works in the monitors' own pixels (per-monitor
+// awareness, v2), whatever the process declared: the coordinates it reads and
+// the windows it creates are physical pixels. Where Windows has no such
+// thing (before Windows 10 1607) it changes nothing.
+class PhysicalPixels {
+public:
+    explicit PhysicalPixels(const DpiApi& api = SystemDpiApi());
+    ~PhysicalPixels();
+    PhysicalPixels(const PhysicalPixels&) = delete;
+    PhysicalPixels& operator=(const PhysicalPixels&) = delete;
+
+private:
+    const DpiApi& api_;
+    HANDLE previous_ = nullptr;
+};
 
 } // namespace tintbox::win32

@@ -441,6 +441,13 @@ void Form1::Run(layout::ColourCommand command) {
         ToggleVisionWindow();
         return;
     }
+    // And the screen picker, until a colour is taken or the pick cancelled.
+    if (command == layout::ColourCommand::PickBackground ||
+        command == layout::ColourCommand::PickText) {
+        StartPick(command == layout::ColourCommand::PickBackground ? PickRole::Background
+                                                                   : PickRole::Text);
+        return;
+    }
     // A command acts on the pair, never on where the user is.
     const HWND focus = GetFocus();
     if (command == layout::ColourCommand::ShowVerdict) {
@@ -495,6 +502,25 @@ void Form1::ToggleVisionWindow() {
     visionWindow_->ShowPair(CurrentPair(*this));
     visionWindow_->ShowSample(SampleStart());
     visionWindow_->Show();
+}
+
+void Form1::StartPick(PickRole role) {
+    // Built on first use, so that start-up stays as it was.
+    if (!picker_) {
+        picker_ = std::make_unique<ScreenPicker>(
+            instance_, window_, gothicFaces_,
+            [this](ColourValue taken) {
+                const ColourPair before = CurrentPair(*this);
+                const ColourPair after = pickRole_ == PickRole::Background
+                                             ? ColourPair{taken, before.text}
+                                             : ColourPair{before.background, taken};
+                SetPair(*commands_.Set(before, after).pair);
+            },
+            [] {});
+    }
+    pickRole_ = role;
+    const ColourPair pair = CurrentPair(*this);
+    picker_->Start(role, role == PickRole::Background ? pair.text : pair.background);
 }
 
 std::wstring Form1::SampleStart() const {

@@ -20,6 +20,7 @@
 #include "japanese_face.h"
 #include "mixer.h"
 #include "pair_commands.h"
+#include "screen_picker.h"
 #include "verdict_panel.h"
 #include "vision_window.h"
 
@@ -57,6 +58,8 @@ public:
     const ColourEntryDialog* EntryDialog() const { return entryDialog_.get(); }
     // The views window, once a command has shown it.
     const VisionWindow* Views() const { return visionWindow_.get(); }
+    // The screen picker, once a command has started it.
+    const ScreenPicker* Picker() const { return picker_.get(); }
     // The control of a row of the layout table.
     HWND Control(std::size_t row) const { return controls_[row]; }
     // The captions' font: where it is a chain of faces, the window draws them.
@@ -90,6 +93,9 @@ private:
     void AddColourCommands(HMENU menu) const;
     void ToggleVerdictPanel();
     void ToggleVisionWindow();
+    // Takes a colour of the pair from the screen, and sets it as any colour
+    // command does, to be undone as one.
+    void StartPick(PickRole role);
     void OpenEntryDialog();
     // The sample's first characters, as the views window shows them.
     std::wstring SampleStart() const;
@@ -127,6 +133,8 @@ private:
     std::unique_ptr<VerdictPanel> verdictPanel_;     // built on first use
     std::unique_ptr<ColourEntryDialog> entryDialog_; // built on first use
     std::unique_ptr<VisionWindow> visionWindow_;     // built on first use
+    std::unique_ptr<ScreenPicker> picker_;           // built on first use
+    PickRole pickRole_ = PickRole::Background;       // what the pick under way sets
 };
 
 } // namespace tintbox::win32

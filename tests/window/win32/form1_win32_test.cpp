@@ -131,6 +131,22 @@ protected:
             }
         }
     }
+    // Runs the loop as messages come until condition holds, or ten seconds
+    // pass: for what Wine learns from the X server in its own time, such as
+    // which window is active.
+    bool PumpUntil(const std::function<bool()>& condition) {
+        const ULONGLONG deadline = GetTickCount64() + 10000;
+        Pump();
+        while (!condition()) {
+            const ULONGLONG now = GetTickCount64();
+            if (now >= deadline)
+                return false;
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(deadline - now),
+                                      QS_ALLINPUT);
+            Pump();
+        }
+        return true;
+    }
 
     // A control by its name, through its row of the layout table.
     HWND Control(std::string_view name) const {
@@ -1548,6 +1564,162 @@ INSTANTIATE_TEST_SUITE_P(Dpi, VisionAtEachDpi, testing::Values(96u, 120u, 144u, 
                              return std::to_string(row.param);
                          });
 
+// Patches of known colours at known places of the screen, in its own pixels,
+// for the screen picker to take: three single pixels side by side in a larger
+// patch, and a patch of another colour.
+LRESULT CALLBACK PatchProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_ERASEBKGND) {
+        RECT area;
+        GetClientRect(window, &area);
+        const HBRUSH brush =
+            CreateSolidBrush(static_cast<COLORREF>(GetWindowLongPtrW(window, GWLP_USERDATA)));
+        FillRect(reinterpret_cast<HDC>(wParam), &area, brush);
+        DeleteObject(brush);
+        return 1;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+class ScreenPick : public ColourCommands {
+protected:
+    void SetUp() override {
+        ColourCommands::SetUp();
+        // Where the suite is run at another density, it says which.
+        if (const char* expected = std::getenv("TINTBOX_EXPECT_DPI")) {
+            ASSERT_EQ(SystemDpi(), static_cast<UINT>(std::atoi(expected)));
+        }
+        static const ATOM patchClass = [] {
+            WNDCLASSEXW definition{};
+            definition.cbSize = sizeof definition;
+            definition.lpfnWndProc = PatchProc;
+            definition.hInstance = GetModuleHandleW(nullptr);
+            definition.lpszClassName = L"TintboxTestPatch";
+            return RegisterClassExW(&definition);
+        }();
+        ASSERT_TRUE(patchClass);
+        const PhysicalPixels physical;
+        const struct {
+            int x, y, width, height;
+            COLORREF colour;
+        } patches[] = {
+            {600, 400, 30, 30, RGB(0xFE, 0xFE, 0xFE)}, {611, 411, 1, 1, RGB(0x10, 0x20, 0x30)},
+            {612, 411, 1, 1, RGB(0x40, 0x50, 0x60)},   {613, 411, 1, 1, RGB(0x70, 0x80, 0x90)},
+            {700, 500, 40, 40, RGB(0x33, 0x66, 0x99)},
+        };
+        for (const auto& patch : patches) {
+            const HWND window =
+                CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE,
+                                L"TintboxTestPatch", L"", WS_POPUP, patch.x, patch.y, patch.width,
+                                patch.height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+            SetWindowLongPtrW(window, GWLP_USERDATA, static_cast<LONG_PTR>(patch.colour));
+            ShowWindow(window, SW_SHOWNOACTIVATE);
+            UpdateWindow(window);
+            patches_.push_back(window);
+        }
+        Pump();
+    }
+    void TearDown() override {
+        for (const HWND patch : patches_)
+            DestroyWindow(patch);
+        ColourCommands::TearDown();
+    }
+    // Where the cursor stands as the picker starts, in the screen's own pixels.
+    static void CursorAt(int x, int y) {
+        const PhysicalPixels physical;
+        SetCursorPos(x, y);
+    }
+    // The picker open for the background or the text, the cursor where it was.
+    HWND Open(char letter) {
+        SetFocus(Control("HScroll2"));
+        Shortcut(letter);
+        const ScreenPicker* picker = form->Picker();
+        EXPECT_TRUE(picker && picker->Active());
+        EXPECT_EQ(GetFocus(), picker ? picker->Handle() : nullptr);
+        return picker ? picker->Handle() : nullptr;
+    }
+    std::vector<int> Background() const {
+        const std::vector<int> bars = Bars();
+        return {bars[0], bars[1], bars[2]};
+    }
+    std::vector<int> TextColour() const {
+        const std::vector<int> bars = Bars();
+        return {bars[3], bars[4], bars[5]};
+    }
+
+    std::vector<HWND> patches_;
+};
+
+TEST_F(ScreenPick, TakesThePixelUnderTheCursorByKeysAndClicks) {
+    // Enter takes the pixel the cursor stood on.
+    CursorAt(611, 411);
+    Open('B');
+    Key(VK_RETURN);
+    EXPECT_FALSE(form->Picker()->Active());
+    EXPECT_EQ(Background(), (std::vector<int>{0x10, 0x20, 0x30}));
+    // The arrows move by one pixel: Right, then Space, for the text colour.
+    Open('T');
+    Key(VK_RIGHT);
+    Key(VK_SPACE);
+    EXPECT_EQ(TextColour(), (std::vector<int>{0x40, 0x50, 0x60}));
+    // A click where the pointer is, in the window's own coordinates.
+    const HWND overlay = Open('B');
+    RECT frame;
+    GetWindowRect(overlay, &frame);
+    const POINT at{713 - frame.left, 511 - frame.top};
+    PostMessageW(overlay, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    PostMessageW(overlay, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    Pump();
+    EXPECT_EQ(Background(), (std::vector<int>{0x33, 0x66, 0x99}));
+    // Esc and the right button change nothing; undo takes back one pick.
+    Open('B');
+    Key(VK_ESCAPE);
+    const HWND again = Open('T');
+    PostMessageW(again, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(10, 10));
+    Pump();
+    EXPECT_FALSE(form->Picker()->Active());
+    EXPECT_EQ(Background(), (std::vector<int>{0x33, 0x66, 0x99}));
+    EXPECT_EQ(TextColour(), (std::vector<int>{0x40, 0x50, 0x60}));
+    Shortcut('M');
+    EXPECT_EQ(Background(), (std::vector<int>{0x10, 0x20, 0x30}));
+}
+
+// The focus goes back to the control that had it, once the pick is done. The
+// cursor stands over the mixer window: with no window manager, Wine gives the
+// X focus to whatever window lies under the pointer as ours goes.
+TEST_F(ScreenPick, FocusGoesBackWhereItWas) {
+    RECT sample;
+    GetWindowRect(Control("Text1"), &sample);
+    for (const UINT key : {UINT{VK_RETURN}, UINT{VK_ESCAPE}}) {
+        CursorAt(sample.left + 20, sample.top + 40);
+        Open('T');
+        Key(key);
+        EXPECT_TRUE(PumpUntil([this] { return GetFocus() == Control("HScroll2"); })) << key;
+    }
+}
+
+// A screen reader hears the window's name and, as the loupe moves, the
+// colour under it with its ratio.
+TEST_F(ScreenPick, ScreenReaderHearsTheColourUnderTheLoupe) {
+    ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    CursorAt(611, 411);
+    const HWND overlay = Open('B');
+    const auto spoken = [overlay] {
+        IAccessible* object = nullptr;
+        AccessibleObjectFromWindow(overlay, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&object));
+        BSTR name = nullptr, description = nullptr;
+        object->get_accName(Self(), &name);
+        object->get_accDescription(Self(), &description);
+        object->Release();
+        return Take(name) + L"／" + Take(description);
+    };
+    EXPECT_EQ(spoken(), L"画面から背景色を取る／#102030　文字色 #000000 とのコントラスト比 1.27:1");
+    Key(VK_RIGHT);
+    EXPECT_EQ(spoken(), L"画面から背景色を取る／#405060　文字色 #000000 とのコントラスト比 2.53:1");
+    Key(VK_ESCAPE);
+    CoUninitialize();
+}
+
 // Grey text on a grey dialog, as some schemes have it: the panel draws its
 // text in black on white instead, at 7:1 or more.
 TEST_F(ColourCommands, VerdictPanelTextReadsAtSevenToOne) {
@@ -1632,6 +1804,13 @@ protected:
         };
         const char* bars[] = {"HScroll1", "HScroll2", "HScroll3",
                               "HScroll4", "HScroll5", "HScroll6"};
+        // The screen picker, while it shows: a step, or a pick, or Esc.
+        if (const ScreenPicker* picker = form->Picker(); picker && picker->Active()) {
+            const UINT keys[] = {VK_LEFT, VK_DOWN, VK_RETURN, VK_ESCAPE};
+            const UINT key = keys[pick(4)];
+            Key(key);
+            return "key " + std::to_string(key) + " in the screen picker";
+        }
         // The dialog for typing colours, while it shows: a colour typed and
         // Enter, or Esc.
         if (const ColourEntryDialog* dialog = form->EntryDialog(); dialog && dialog->Visible()) {
