@@ -104,7 +104,8 @@ void ScreenPicker::Start(PickRole role, ColourValue other) {
     ShowWindow(window_, SW_SHOW);
     SetFocus(window_);
     SetCapture(window_);
-    MoveTo({cursor.x - origin.x, cursor.y - origin.y});
+    mouse_ = {cursor.x - origin.x, cursor.y - origin.y};
+    MoveTo(mouse_);
 }
 
 ColourValue ScreenPicker::Under() const {
@@ -219,9 +220,16 @@ LRESULT ScreenPicker::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     }
     case WM_ERASEBKGND:
         return 1;
-    case WM_MOUSEMOVE:
-        MoveTo({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_MOUSEMOVE: {
+        // Windows also sends a move where the pointer has not moved, as a
+        // window appears under it: that would undo the keys' steps.
+        const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (at.x != mouse_.x || at.y != mouse_.y) {
+            mouse_ = at;
+            MoveTo(at);
+        }
         return 0;
+    }
     case WM_LBUTTONDOWN:
         MoveTo({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         Finish(Under());

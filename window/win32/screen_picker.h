@@ -66,8 +66,9 @@ private:
     HBITMAP bitmap_ = nullptr;   // its pixels, top-down 32-bit
     HGDIOBJ previous_ = nullptr; // the DC's bitmap before ours
     const std::uint32_t* pixels_ = nullptr;
-    SIZE size_{}; // of the virtual screen, in physical pixels
-    POINT hot_{}; // the pixel under the loupe, from the capture's top left
+    SIZE size_{};   // of the virtual screen, in physical pixels
+    POINT hot_{};   // the pixel under the loupe, from the capture's top left
+    POINT mouse_{}; // where the pointer was last seen, in the same pixels
     PickRole role_ = PickRole::Background;
     ColourValue other_ = 0;
     std::unique_ptr<FallbackFont> font_;

@@ -893,7 +893,10 @@ TEST_F(Form1Win32, WheelAwayFromTheBarsDoesNothing) {
     RECT caption;
     GetWindowRect(Control("Label22"), &caption);
     RECT sample;
-    GetWindowRect(Control("Text1"), &sample);
+    {
+        const PhysicalPixels physical;
+        GetWindowRect(Control("Text1"), &sample);
+    }
     for (const RECT& place : {caption, sample}) {
         PostMessageW(GetFocus(), WM_MOUSEWHEEL, MAKEWPARAM(0, 120),
                      MAKELPARAM(place.left + 3, place.top + 3));
@@ -1598,13 +1601,16 @@ protected:
         }();
         ASSERT_TRUE(patchClass);
         const PhysicalPixels physical;
+        // The mixer window below them: at 200 % it is nearly as large as
+        // the screen, and the colours it takes would hide them.
+        SetWindowPos(form->Handle(), nullptr, 0, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         const struct {
             int x, y, width, height;
             COLORREF colour;
         } patches[] = {
-            {600, 400, 30, 30, RGB(0xFE, 0xFE, 0xFE)}, {611, 411, 1, 1, RGB(0x10, 0x20, 0x30)},
-            {612, 411, 1, 1, RGB(0x40, 0x50, 0x60)},   {613, 411, 1, 1, RGB(0x70, 0x80, 0x90)},
-            {700, 500, 40, 40, RGB(0x33, 0x66, 0x99)},
+            {900, 10, 30, 30, RGB(0xFE, 0xFE, 0xFE)}, {911, 21, 1, 1, RGB(0x10, 0x20, 0x30)},
+            {912, 21, 1, 1, RGB(0x40, 0x50, 0x60)},   {913, 21, 1, 1, RGB(0x70, 0x80, 0x90)},
+            {960, 10, 40, 40, RGB(0x33, 0x66, 0x99)},
         };
         for (const auto& patch : patches) {
             const HWND window =
@@ -1651,7 +1657,7 @@ protected:
 
 TEST_F(ScreenPick, TakesThePixelUnderTheCursorByKeysAndClicks) {
     // Enter takes the pixel the cursor stood on.
-    CursorAt(611, 411);
+    CursorAt(911, 21);
     Open('B');
     Key(VK_RETURN);
     EXPECT_FALSE(form->Picker()->Active());
@@ -1664,8 +1670,11 @@ TEST_F(ScreenPick, TakesThePixelUnderTheCursorByKeysAndClicks) {
     // A click where the pointer is, in the window's own coordinates.
     const HWND overlay = Open('B');
     RECT frame;
-    GetWindowRect(overlay, &frame);
-    const POINT at{713 - frame.left, 511 - frame.top};
+    {
+        const PhysicalPixels physical;
+        GetWindowRect(overlay, &frame);
+    }
+    const POINT at{973 - frame.left, 21 - frame.top};
     PostMessageW(overlay, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
     PostMessageW(overlay, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
     Pump();
@@ -1688,7 +1697,10 @@ TEST_F(ScreenPick, TakesThePixelUnderTheCursorByKeysAndClicks) {
 // X focus to whatever window lies under the pointer as ours goes.
 TEST_F(ScreenPick, FocusGoesBackWhereItWas) {
     RECT sample;
-    GetWindowRect(Control("Text1"), &sample);
+    {
+        const PhysicalPixels physical;
+        GetWindowRect(Control("Text1"), &sample);
+    }
     for (const UINT key : {UINT{VK_RETURN}, UINT{VK_ESCAPE}}) {
         CursorAt(sample.left + 20, sample.top + 40);
         Open('T');
@@ -1701,7 +1713,7 @@ TEST_F(ScreenPick, FocusGoesBackWhereItWas) {
 // colour under it with its ratio.
 TEST_F(ScreenPick, ScreenReaderHearsTheColourUnderTheLoupe) {
     ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
-    CursorAt(611, 411);
+    CursorAt(911, 21);
     const HWND overlay = Open('B');
     const auto spoken = [overlay] {
         IAccessible* object = nullptr;
