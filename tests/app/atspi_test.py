@@ -158,6 +158,28 @@ class ScreenReader(unittest.TestCase):
             and name.startswith("2型（D型）3色覚 程度 0.65: コントラスト比 21.00:1")
             for kind, name, _, _ in heard))
 
+    def test_screen_picker_says_what_it_takes_and_the_colour_under_the_loupe(self):
+        app = self.application()
+        listener = Listener("object:property-change:accessible-description",
+                            "object:state-changed:focused")
+        self.session.focus(self.window)
+        self.session.press("Control_L", "Shift_L", "t")
+        listener.wait_for(lambda heard: any(
+            kind == "object:state-changed:focused" and name == "画面から文字色を取る"
+            for kind, name, _, _ in heard))
+        # The pointer on the sample's white field: one step right is still on
+        # white, and the loupe says so with the ratio.
+        listener.heard.clear()
+        on_screen = self.session.root.translate_coords(self.window, 300, 350)
+        self.session.move(on_screen.x, on_screen.y)
+        self.session.press("Right")
+        listener.wait_for(lambda heard: any(
+            kind == "object:property-change:accessible-description"
+            and name == "画面から文字色を取る"
+            and description == "#FFFFFF\u3000背景色 #FFFFFF とのコントラスト比 1.00:1"
+            for kind, name, description, _ in heard))
+        self.session.press("Escape")
+
 
 if __name__ == "__main__":
     unittest.main()
