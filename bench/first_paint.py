@@ -12,8 +12,6 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "app"))
-from Xlib import X  # noqa: E402
-from Xlib.ext import damage  # noqa: E402
 from xharness import Session, XServer  # noqa: E402
 
 IDLE_SECONDS = 1.0
@@ -29,31 +27,11 @@ def resident_kib(pid):
 
 def measure(session, program, title):
     """Seconds from exec to the first drawing in the new window, and idle RSS in KiB."""
-    # Damage on the root window sees drawing anywhere, so nothing drawn
-    # between the window's mapping and our noticing it is missed.
-    root_damage = session.root.damage_create(damage.DamageReportRawRectangles)
-    session.display.sync()
+    session.watch_drawing()
     start = time.monotonic()
     process = session.launch([program])
-    window = None
-    area = None
-    painted = None
-    deadline = start + 30
-    while painted is None:
-        ev = session._next_event(deadline)
-        if ev is None:
-            raise TimeoutError(program)
-        if ev.type == X.MapNotify and window is None and ev.window.get_wm_name() == title:
-            window = ev.window
-            geometry = window.get_geometry()
-            origin = session.root.translate_coords(window, 0, 0)
-            area = (origin.x, origin.y, geometry.width, geometry.height)
-        elif ev.type == session.damage_event and area is not None:
-            x, y, w, h = ev.area.x, ev.area.y, ev.area.width, ev.area.height
-            if x < area[0] + area[2] and area[0] < x + w and y < area[1] + area[3] and area[1] < y + h:
-                painted = time.monotonic() - start
-    session.display.damage_destroy(root_damage)
-    session.display.sync()
+    _, drawn = session.drawn_in(title)
+    painted = drawn - start
     time.sleep(IDLE_SECONDS)  # a benchmark, not a test: let start-up work finish
     rss = resident_kib(process.pid)
     process.kill()

@@ -12,8 +12,6 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "app"))
-from Xlib import X  # noqa: E402
-from Xlib.ext import damage  # noqa: E402
 from xharness import Session, XServer  # noqa: E402
 
 MONITORS = [("R", 800, 0, 1000, 700), ("L", 0, 0, 800, 600)]
@@ -22,29 +20,12 @@ MONITORS = [("R", 800, 0, 1000, 700), ("L", 0, 0, 800, 600)]
 def shown_after(session, form, keys, title):
     """Seconds from the key to the first drawing in a new window called title, and
     the window."""
-    root_damage = session.root.damage_create(damage.DamageReportRawRectangles)
-    session.display.sync()
     session.focus(form)
+    session.watch_drawing()
     start = time.monotonic()
     session.press(*keys)
-    window = area = painted = None
-    deadline = start + 30
-    while painted is None:
-        ev = session._next_event(deadline)
-        if ev is None:
-            raise TimeoutError(title)
-        if ev.type == X.MapNotify and window is None and session.title(ev.window) == title:
-            window = ev.window
-            geometry = window.get_geometry()
-            origin = session.root.translate_coords(window, 0, 0)
-            area = (origin.x, origin.y, geometry.width, geometry.height)
-        elif ev.type == session.damage_event and area is not None:
-            x, y, w, h = ev.area.x, ev.area.y, ev.area.width, ev.area.height
-            if x < area[0] + area[2] and area[0] < x + w and y < area[1] + area[3] and area[1] < y + h:
-                painted = time.monotonic() - start
-    session.display.damage_destroy(root_damage)
-    session.display.sync()
-    return painted, window
+    window, drawn = session.drawn_in(title)
+    return drawn - start, window
 
 
 def main(runs, tintbox):

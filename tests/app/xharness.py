@@ -102,6 +102,35 @@ class Session:
                 self.display.sync()
                 return window
 
+    def watch_drawing(self):
+        """Starts watching every drawing on the screen, for drawn_in: call it before
+        the action whose window is awaited, so that nothing drawn is missed."""
+        self._root_damage = self.root.damage_create(damage.DamageReportRawRectangles)
+        self.display.sync()
+
+    def drawn_in(self, title, timeout=30.0):
+        """The window called title once it is mapped and something is drawn inside it
+        (watch_drawing first), and the time of that drawing (time.monotonic)."""
+        deadline = time.monotonic() + timeout
+        window = area = None
+        while True:
+            ev = self._next_event(deadline)
+            if ev is None:
+                raise TimeoutError(f"no window {title!r} drawn within {timeout} s")
+            if ev.type == X.MapNotify and window is None and self.title(ev.window) == title:
+                window = ev.window
+                geometry = window.get_geometry()
+                origin = self.root.translate_coords(window, 0, 0)
+                area = (origin.x, origin.y, geometry.width, geometry.height)
+            elif ev.type == self.damage_event and area is not None:
+                x, y, w, h = ev.area.x, ev.area.y, ev.area.width, ev.area.height
+                if (x < area[0] + area[2] and area[0] < x + w and y < area[1] + area[3]
+                        and area[1] < y + h):
+                    drawn = time.monotonic()
+                    self.display.damage_destroy(self._root_damage)
+                    self.display.sync()
+                    return window, drawn
+
     def title(self, window):
         """A window's title as its program set it in UTF-8 (_NET_WM_NAME), or its WM_NAME."""
         name = window.get_full_property(self.display.intern_atom("_NET_WM_NAME"),

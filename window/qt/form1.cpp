@@ -3,6 +3,7 @@
 #include "borders.h"
 #include "colour_commands.h"
 #include "colour_entry_dialog.h"
+#include "colour_from_screen.h"
 #include "colour_pair.h"
 #include "colour_text.h"
 #include "colour_value.h"
@@ -10,8 +11,6 @@
 #include "fonts.h"
 #include "layout.h"
 #include "line_breaks.h"
-#include "portal_picker.h"
-#include "screen_picker.h"
 #include "side_window.h"
 #include "verdict_panel.h"
 #include "verdicts.h"
@@ -24,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -683,38 +681,19 @@ void Form1::ToggleVisionWindow() {
 }
 
 void Form1::StartPick(PickRole role) {
-    const ColourPair pair = CurrentPair(*this);
-    pickRole_ = role;
-    // On Wayland no program may read the screen: the desktop portal picks.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        if (!portal_) {
-            portal_ = std::make_unique<PortalPicker>(
-                [this](ColourValue taken) { TakePicked(taken); },
-                [this](const QString& why) {
-                    auto* box =
-                        new QMessageBox(QMessageBox::Information, QStringLiteral("画面から取る"),
-                                        why, QMessageBox::Ok, this);
-                    box->setAttribute(Qt::WA_DeleteOnClose);
-                    box->open();
-                });
-        }
-        portal_->Start();
-        return;
-    }
     // Built on first use, so that start-up stays as it was.
-    if (!picker_) {
-        picker_ = std::make_unique<ScreenPicker>([this](ColourValue taken) { TakePicked(taken); },
-                                                 [this] { activateWindow(); });
+    if (!fromScreen_) {
+        fromScreen_ =
+            std::make_unique<ColourFromScreen>(*this, [this](PickRole taken, ColourValue colour) {
+                const ColourPair before = CurrentPair(*this);
+                const ColourPair after = taken == PickRole::Background
+                                             ? ColourPair{colour, before.text}
+                                             : ColourPair{before.background, colour};
+                SetPair(*commands_.Set(before, after).pair);
+            });
     }
-    picker_->Start(role, role == PickRole::Background ? pair.text : pair.background);
-}
-
-void Form1::TakePicked(ColourValue taken) {
-    const ColourPair before = CurrentPair(*this);
-    const ColourPair after = pickRole_ == PickRole::Background
-                                 ? ColourPair{taken, before.text}
-                                 : ColourPair{before.background, taken};
-    SetPair(*commands_.Set(before, after).pair);
+    const ColourPair pair = CurrentPair(*this);
+    fromScreen_->Start(role, role == PickRole::Background ? pair.text : pair.background);
 }
 
 void Form1::OpenEntryDialog() {

@@ -34,8 +34,7 @@ class SampleBox;
 class ColourEntryDialog;
 class VerdictPanel;
 class VisionWindow;
-class ScreenPicker;
-class PortalPicker;
+class ColourFromScreen;
 
 class Form1 final : public QWidget, public MixerView {
 public:
@@ -62,7 +61,6 @@ private:
     // Takes a colour of the pair from the screen, and sets it as any colour
     // command does, to be undone as one.
     void StartPick(PickRole role);
-    void TakePicked(ColourValue taken);
     void OpenEntryDialog();
     // After each change of the pair: the sample box's tooltip and accessible
     // description (the pair, its ratio and verdicts), the bars' descriptions
@@ -72,12 +70,10 @@ private:
     std::array<QScrollBar*, 6> scrollBars_{};
     std::array<QLabel*, 12> readouts_{};
     SampleBox* sample_ = nullptr;
-    VerdictPanel* verdictPanel_ = nullptr;     // built on first use
-    ColourEntryDialog* entryDialog_ = nullptr; // built on first use
-    VisionWindow* visionWindow_ = nullptr;     // built on first use
-    std::unique_ptr<ScreenPicker> picker_;     // built on first use
-    std::unique_ptr<PortalPicker> portal_;     // on Wayland, built on first use
-    PickRole pickRole_ = PickRole::Background; // what the pick under way sets
+    VerdictPanel* verdictPanel_ = nullptr;         // built on first use
+    ColourEntryDialog* entryDialog_ = nullptr;     // built on first use
+    VisionWindow* visionWindow_ = nullptr;         // built on first use
+    std::unique_ptr<ColourFromScreen> fromScreen_; // built on first use
     QPointer<QWidget> focusBeforeEntry_;
     ColourCommands commands_; // and the history of the pairs they set
 };
