@@ -155,6 +155,13 @@ double DeltaEOk(const Triple& oklab1, const Triple& oklab2) {
     return std::hypot(oklab1[0] - oklab2[0], oklab1[1] - oklab2[1], oklab1[2] - oklab2[2]);
 }
 
+ColourValue RoundedColour(const Triple& srgb) {
+    const auto step = [](double channel) {
+        return static_cast<ChannelValue>(std::lround(std::clamp(channel, 0.0, 1.0) * 255));
+    };
+    return ComposeColour(step(srgb[0]), step(srgb[1]), step(srgb[2]));
+}
+
 bool InSrgbGamut(const Triple& srgb) {
     // The tolerance of CSS Color 4's sample code.
     constexpr double kEpsilon = 0.000075;

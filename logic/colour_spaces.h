@@ -7,6 +7,8 @@
 // 0 to 1 is a colour outside the sRGB gamut, kept exactly until GamutMap()
 // brings it in. Angles are in degrees. Nothing here rounds to 8 bits.
 
+#include "colour.h"
+
 #include <array>
 
 namespace tintbox {
@@ -61,6 +63,10 @@ Triple OklabFromOklch(const Triple& oklch);
 
 // The Euclidean distance in OKLab.
 double DeltaEOk(const Triple& oklab1, const Triple& oklab2);
+
+// The 8-bit colour nearest to a gamma-encoded sRGB colour, each channel
+// clamped into 0 to 1 and rounded to the nearest of 0 to 255.
+ColourValue RoundedColour(const Triple& srgb);
 
 // Whether every channel is within 0 to 1, give or take rounding error.
 bool InSrgbGamut(const Triple& srgb);

@@ -258,14 +258,12 @@ ShownColour ShownOver(const CssColour& colour, ColourValue beneath, std::string_
     bool outside = false;
     for (std::size_t i = 0; i < 3; ++i)
         outside = outside || std::abs(inside[i] - colour.srgb[i]) > 0.5 / 255;
-    std::array<ChannelValue, 3> channels{};
+    Triple shown{};
     for (std::size_t i = 0; i < 3; ++i) {
         const double under = ((beneath >> (8 * i)) & 0xFF) / 255.0;
-        const double shown =
-            colour.alpha * std::clamp(inside[i], 0.0, 1.0) + (1 - colour.alpha) * under;
-        channels[i] = static_cast<ChannelValue>(std::floor(shown * 255 + 0.5));
+        shown[i] = colour.alpha * std::clamp(inside[i], 0.0, 1.0) + (1 - colour.alpha) * under;
     }
-    ShownColour result{ComposeColour(channels[0], channels[1], channels[2]), {}};
+    ShownColour result{RoundedColour(shown), {}};
     const bool translucent = colour.alpha < 1;
     if (outside)
         result.note = translucent ? "sRGB の範囲外のため近い色に置き換え、"

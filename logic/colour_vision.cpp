@@ -164,10 +164,10 @@ Matrix Inverse(const Matrix& m) {
     const Triple c0{m[0][0], m[1][0], m[2][0]};
     const Triple c1{m[0][1], m[1][1], m[2][1]};
     const Triple c2{m[0][2], m[1][2], m[2][2]};
-    const double determinant = Dot(c0, Cross(c1, c2));
     const Triple r0 = Cross(c1, c2);
     const Triple r1 = Cross(c2, c0);
     const Triple r2 = Cross(c0, c1);
+    const double determinant = Dot(c0, r0);
     Matrix inverse{};
     for (std::size_t i = 0; i < 3; ++i) {
         inverse[0][i] = r0[i] / determinant;
@@ -244,15 +244,6 @@ const Matrix& Dichromat(Vision vision) {
     return vision == Vision::Protanopia ? protan : deutan;
 }
 
-ColourValue FromLinear(const Triple& linear) {
-    ColourValue colour = 0;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const double encoded = LinearToSrgb(std::clamp(linear[i], 0.0, 1.0));
-        colour |= static_cast<ColourValue>(std::lround(encoded * 255)) << (8 * i);
-    }
-    return colour;
-}
-
 Triple ToLinear(ColourValue colour) {
     Triple linear{};
     for (std::size_t i = 0; i < 3; ++i)
@@ -312,7 +303,7 @@ Triple SeenLinear(Vision vision, double severity, const Triple& linear) {
 }
 
 ColourValue Seen(Vision vision, double severity, ColourValue colour) {
-    return FromLinear(SeenLinear(vision, severity, ToLinear(colour)));
+    return RoundedColour(SrgbFromLinear(SeenLinear(vision, severity, ToLinear(colour))));
 }
 
 VisionView SeePair(Vision vision, double severity, const ColourPair& pair) {

@@ -1,24 +1,17 @@
 #include "picked_colour.h"
 
+#include "colour_spaces.h"
 #include "contrast.h"
 #include "web_colour.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace tintbox {
 
 std::optional<ColourValue> PortalColour(double red, double green, double blue) {
-    ColourValue colour = 0;
-    int shift = 0;
-    for (const double channel : {red, green, blue}) {
-        if (std::isnan(channel))
-            return std::nullopt;
-        colour |= static_cast<ColourValue>(std::lround(std::clamp(channel, 0.0, 1.0) * 255))
-                  << shift;
-        shift += 8;
-    }
-    return colour;
+    if (std::isnan(red) || std::isnan(green) || std::isnan(blue))
+        return std::nullopt;
+    return RoundedColour({red, green, blue});
 }
 
 std::string PickedLine(PickRole role, ColourValue under, ColourValue other) {
