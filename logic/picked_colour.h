@@ -5,6 +5,8 @@
 // taken. Pure functions; they read no screen and know nothing of windows.
 
 #include "colour.h"
+#include "colour_pair.h"
+#include "pair_commands.h"
 
 #include <optional>
 #include <string>
@@ -18,6 +20,15 @@ std::optional<ColourValue> PortalColour(double red, double green, double blue);
 
 // Which colour of the pair a pick sets.
 enum class PickRole { Background, Text };
+
+// What a command takes from the screen, if it takes anything.
+std::optional<PickRole> PickRoleOf(ColourCommand command);
+
+// The colour of the pair a pick for role leaves as it is.
+ColourValue OtherColour(const ColourPair& pair, PickRole role);
+
+// The pair with the colour of role replaced by taken.
+ColourPair WithTaken(const ColourPair& pair, PickRole role, ColourValue taken);
 
 // What the loupe says, and a screen reader hears, of the colour under it:
 // "#FFCC00　文字色 #000000 とのコントラスト比 13.88:1" for a background,

@@ -25,6 +25,17 @@ TEST(PickedColour, PortalChannelsRoundToTheNearestStep) {
     EXPECT_FALSE(PortalColour(std::numeric_limits<double>::quiet_NaN(), 0, 0));
 }
 
+TEST(PickedColour, EachCommandTakesItsColourAndLeavesTheOther) {
+    const ColourPair pair{0xFFFFFF, 0x000000};
+    EXPECT_EQ(PickRoleOf(ColourCommand::PickBackground), PickRole::Background);
+    EXPECT_EQ(PickRoleOf(ColourCommand::PickText), PickRole::Text);
+    EXPECT_FALSE(PickRoleOf(ColourCommand::Swap));
+    EXPECT_EQ(OtherColour(pair, PickRole::Background), 0x000000);
+    EXPECT_EQ(OtherColour(pair, PickRole::Text), 0xFFFFFF);
+    EXPECT_EQ(WithTaken(pair, PickRole::Background, 0x336699), (ColourPair{0x336699, 0x000000}));
+    EXPECT_EQ(WithTaken(pair, PickRole::Text, 0x336699), (ColourPair{0xFFFFFF, 0x336699}));
+}
+
 TEST(PickedColour, LineNamesTheColourAndItsRatioWithTheOther) {
     EXPECT_EQ(PickedLine(PickRole::Background, 0x00CCFF, 0x000000),
               "#FFCC00　文字色 #000000 とのコントラスト比 13.88:1");

@@ -617,10 +617,8 @@ void Form1::Run(layout::ColourCommand command) {
         return;
     }
     // And the screen picker, until a colour is taken or the pick cancelled.
-    if (command == layout::ColourCommand::PickBackground ||
-        command == layout::ColourCommand::PickText) {
-        StartPick(command == layout::ColourCommand::PickBackground ? PickRole::Background
-                                                                   : PickRole::Text);
+    if (const std::optional<PickRole> role = PickRoleOf(command)) {
+        StartPick(*role);
         return;
     }
     // A command acts on the pair, never on where the user is.
@@ -686,14 +684,10 @@ void Form1::StartPick(PickRole role) {
         fromScreen_ =
             std::make_unique<ColourFromScreen>(*this, [this](PickRole taken, ColourValue colour) {
                 const ColourPair before = CurrentPair(*this);
-                const ColourPair after = taken == PickRole::Background
-                                             ? ColourPair{colour, before.text}
-                                             : ColourPair{before.background, colour};
-                SetPair(*commands_.Set(before, after).pair);
+                SetPair(*commands_.Set(before, WithTaken(before, taken, colour)).pair);
             });
     }
-    const ColourPair pair = CurrentPair(*this);
-    fromScreen_->Start(role, role == PickRole::Background ? pair.text : pair.background);
+    fromScreen_->Start(role, OtherColour(CurrentPair(*this), role));
 }
 
 void Form1::OpenEntryDialog() {

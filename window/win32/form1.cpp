@@ -442,10 +442,8 @@ void Form1::Run(layout::ColourCommand command) {
         return;
     }
     // And the screen picker, until a colour is taken or the pick cancelled.
-    if (command == layout::ColourCommand::PickBackground ||
-        command == layout::ColourCommand::PickText) {
-        StartPick(command == layout::ColourCommand::PickBackground ? PickRole::Background
-                                                                   : PickRole::Text);
+    if (const std::optional<PickRole> role = PickRoleOf(command)) {
+        StartPick(*role);
         return;
     }
     // A command acts on the pair, never on where the user is.
@@ -508,19 +506,12 @@ void Form1::StartPick(PickRole role) {
     // Built on first use, so that start-up stays as it was.
     if (!picker_) {
         picker_ = std::make_unique<ScreenPicker>(
-            instance_, window_, gothicFaces_,
-            [this](ColourValue taken) {
+            instance_, window_, gothicFaces_, [this](PickRole taken, ColourValue colour) {
                 const ColourPair before = CurrentPair(*this);
-                const ColourPair after = pickRole_ == PickRole::Background
-                                             ? ColourPair{taken, before.text}
-                                             : ColourPair{before.background, taken};
-                SetPair(*commands_.Set(before, after).pair);
-            },
-            [] {});
+                SetPair(*commands_.Set(before, WithTaken(before, taken, colour)).pair);
+            });
     }
-    pickRole_ = role;
-    const ColourPair pair = CurrentPair(*this);
-    picker_->Start(role, role == PickRole::Background ? pair.text : pair.background);
+    picker_->Start(role, OtherColour(CurrentPair(*this), role));
 }
 
 std::wstring Form1::SampleStart() const {

@@ -134,7 +134,6 @@ private:
     std::unique_ptr<ColourEntryDialog> entryDialog_; // built on first use
     std::unique_ptr<VisionWindow> visionWindow_;     // built on first use
     std::unique_ptr<ScreenPicker> picker_;           // built on first use
-    PickRole pickRole_ = PickRole::Background;       // what the pick under way sets
 };
 
 } // namespace tintbox::win32

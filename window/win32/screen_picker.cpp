@@ -38,9 +38,8 @@ std::pair<std::wstring, std::wstring> PlateLines(const std::string& line) {
 } // namespace
 
 ScreenPicker::ScreenPicker(HINSTANCE instance, HWND owner, std::vector<Face> faces,
-                           std::function<void(ColourValue)> picked, std::function<void()> finished)
-    : instance_(instance), owner_(owner), faces_(std::move(faces)), picked_(std::move(picked)),
-      finished_(std::move(finished)) {}
+                           std::function<void(PickRole, ColourValue)> picked)
+    : instance_(instance), owner_(owner), faces_(std::move(faces)), picked_(std::move(picked)) {}
 
 ScreenPicker::~ScreenPicker() {
     if (window_)
@@ -280,8 +279,7 @@ void ScreenPicker::Finish(std::optional<ColourValue> taken) {
         SetActiveWindow(owner_);
     }
     if (taken)
-        picked_(*taken);
-    finished_();
+        picked_(role_, *taken);
     if (window)
         DestroyWindow(window); // its WM_NCDESTROY lets go of window_
     if (capture_) {

@@ -11,8 +11,8 @@
 // Enter or Space takes it; the arrow keys move by one pixel (with Shift, by
 // ten); Esc or the right button cancels.
 //
-// It sets no colour: it hands the colour taken to its caller and tells when
-// it is done. For screen readers its window is named for what it takes
+// It sets no colour: it hands the colour taken to its caller; the focus goes
+// back to the owner as it closes. For screen readers its window is named for what it takes
 // ("画面から背景色を取る") and describes the colour under the loupe, with
 // EVENT_OBJECT_DESCRIPTIONCHANGE as it moves.
 
@@ -32,9 +32,9 @@ namespace tintbox::win32 {
 class ScreenPicker final {
 public:
     // faces: those the window's Japanese is drawn in; picked: the colour
-    // taken; finished: after it, or after a cancel.
+    // taken, and which of the pair it is for.
     ScreenPicker(HINSTANCE instance, HWND owner, std::vector<Face> faces,
-                 std::function<void(ColourValue)> picked, std::function<void()> finished);
+                 std::function<void(PickRole, ColourValue)> picked);
     ~ScreenPicker();
 
     ScreenPicker(const ScreenPicker&) = delete;
@@ -58,8 +58,7 @@ private:
     HINSTANCE instance_;
     HWND owner_;
     std::vector<Face> faces_;
-    std::function<void(ColourValue)> picked_;
-    std::function<void()> finished_;
+    std::function<void(PickRole, ColourValue)> picked_;
 
     HWND window_ = nullptr;
     HDC capture_ = nullptr;      // the frozen screen, selected into a memory DC
