@@ -28,9 +28,8 @@ std::wstring Title(PickRole role) {
     return role == PickRole::Background ? L"画面から背景色を取る" : L"画面から文字色を取る";
 }
 
-// The loupe's two lines: the colour, then its ratio with the other.
-std::pair<std::wstring, std::wstring> PlateLines(const std::string& line) {
-    const std::wstring words = Widen(line);
+// The plate's two lines: the colour, then its ratio with the other.
+std::pair<std::wstring, std::wstring> PlateLines(const std::wstring& words) {
     const std::size_t split = words.find(L'\u3000');
     return {words.substr(0, split), words.substr(split + 1)};
 }
@@ -119,7 +118,7 @@ ColourValue ScreenPicker::Under() const {
 RECT ScreenPicker::LoupeRect() const {
     const UINT dpi = WindowDpi(window_);
     const HDC dc = GetDC(window_);
-    const auto [colour, ratio] = PlateLines(PickedLine(role_, Under(), other_));
+    const auto [colour, ratio] = PlateLines(words_);
     const HGDIOBJ previous = SelectObject(dc, font_->Primary());
     SIZE line{};
     GetTextExtentPoint32W(dc, ratio.c_str(), static_cast<int>(ratio.size()), &line);
@@ -141,14 +140,13 @@ void ScreenPicker::MoveTo(POINT pixel) {
     pixel.y = std::clamp(pixel.y, LONG{0}, size_.cy - 1);
     if (pixel.x == hot_.x && pixel.y == hot_.y)
         return;
-    if (hot_.x >= 0) {
-        const RECT old = LoupeRect();
-        InvalidateRect(window_, &old, FALSE);
-    }
+    if (hot_.x >= 0)
+        InvalidateRect(window_, &loupe_, FALSE);
     hot_ = pixel;
-    const RECT now = LoupeRect();
-    InvalidateRect(window_, &now, FALSE);
-    SetSpokenDescription(window_, Widen(PickedLine(role_, Under(), other_)));
+    words_ = Widen(PickedLine(role_, Under(), other_));
+    loupe_ = LoupeRect();
+    InvalidateRect(window_, &loupe_, FALSE);
+    SetSpokenDescription(window_, words_);
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, window_, OBJID_CLIENT, CHILDID_SELF);
 }
 
@@ -161,7 +159,7 @@ void ScreenPicker::Paint(HDC dc, const RECT& area) const {
     SetViewportOrgEx(buffer, -area.left, -area.top, nullptr);
     BitBlt(buffer, area.left, area.top, width, height, capture_, area.left, area.top, SRCCOPY);
 
-    const RECT loupe = LoupeRect();
+    const RECT& loupe = loupe_;
     const int side = layout::kLoupeSide, zoom = layout::kLoupeZoom, reach = layout::kLoupeReach;
     SetStretchBltMode(buffer, COLORONCOLOR);
     StretchBlt(buffer, loupe.left, loupe.top, side, side, capture_, hot_.x - reach, hot_.y - reach,
@@ -196,7 +194,7 @@ void ScreenPicker::Paint(HDC dc, const RECT& area) const {
     InflateRect(&plate, -padding, -padding);
     SetTextColor(buffer, RGB(0, 0, 0));
     SetBkMode(buffer, TRANSPARENT);
-    const auto [colour, ratio] = PlateLines(PickedLine(role_, Under(), other_));
+    const auto [colour, ratio] = PlateLines(words_);
     font_->Draw(buffer, plate, colour);
     plate.top += (plate.bottom - plate.top) / 2;
     font_->Draw(buffer, plate, ratio);

@@ -50,6 +50,7 @@ private:
     template <typename Owner> friend LRESULT CALLBACK OwnedWindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void MoveTo(POINT pixel);
+    // Where the loupe and its plate stand for hot_ and words_.
     RECT LoupeRect() const;
     void Paint(HDC dc, const RECT& area) const;
     ColourValue Under() const;
@@ -71,6 +72,8 @@ private:
     PickRole role_ = PickRole::Background;
     ColourValue other_ = 0;
     std::unique_ptr<FallbackFont> font_;
+    std::wstring words_; // what the plate says of the pixel under the loupe
+    RECT loupe_{};       // where the loupe and its plate stand, set with them
 };
 
 } // namespace tintbox::win32
