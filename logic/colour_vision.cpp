@@ -1,6 +1,7 @@
 #include "colour_vision.h"
 
 #include "contrast.h"
+#include "verdicts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -312,6 +313,14 @@ VisionView SeePair(Vision vision, double severity, const ColourPair& pair) {
     const double ratio = ContrastRatio(seen.text, seen.background);
     const bool usualPasses = ContrastRatio(pair.text, pair.background) >= kAaRatio;
     return {seen, ratio, usualPasses && ratio < kAaRatio};
+}
+
+std::string ViewWords(const VisionView& view) {
+    return RatioText(view.ratio) + "　" + VerdictWords(view.pair, "　");
+}
+
+std::string UsualLine(const ColourPair& pair) {
+    return "通常: " + VerdictLine(pair);
 }
 
 std::string SeverityText(double severity) {

@@ -85,6 +85,17 @@ VisionView SeePair(Vision vision, double severity, const ColourPair& pair);
 // "1型（P型）3色覚 程度 0.60".
 std::string ViewName(const VisionKind& kind, double severity);
 
+// A view's ratio and verdicts as its row shows them: "3.08:1　AA 不合格　AAA 不合格".
+std::string ViewWords(const VisionView& view);
+
+// The pair as usual vision sees it, above the views: "通常: " and its verdict line.
+std::string UsualLine(const ColourPair& pair);
+
+// The longest each of those can be, for the room the windows give them.
+inline constexpr std::string_view kLongestViewWords = "21.00:1　AA 不合格　AAA 不合格";
+inline constexpr std::string_view kLongestUsualLine =
+    "通常: コントラスト比 21.00:1　AA 不合格　AAA 不合格";
+
 // Said in words beside a view that loses AA.
 inline constexpr std::string_view kLosesAaWarning = "注意: この見え方では AA 不合格";
 

@@ -2,9 +2,7 @@
 
 #include "colour_value.h"
 #include "colour_vision.h"
-#include "contrast.h"
 #include "side_window.h"
-#include "verdicts.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -90,7 +88,7 @@ VisionWindow::VisionWindow(QWidget* owner, const QKeySequence& command, const QF
     };
     usual_ = new QLabel(this);
     usual_->setObjectName(QStringLiteral("usual"));
-    fixedFor(usual_, QStringLiteral("通常: コントラスト比 21.00:1　AA 不合格　AAA 不合格"));
+    fixedFor(usual_, Utf8(kLongestUsualLine));
     grid->addWidget(usual_, 0, 0, 1, 3);
 
     severity_ = new QSlider(Qt::Horizontal, this);
@@ -123,7 +121,7 @@ VisionWindow::VisionWindow(QWidget* owner, const QKeySequence& command, const QF
         words->setSpacing(0);
         rows_[i].verdict = new QLabel(this);
         rows_[i].verdict->setObjectName(QStringLiteral("verdict%1").arg(i));
-        fixedFor(rows_[i].verdict, QStringLiteral("21.00:1　AA 不合格　AAA 不合格"));
+        fixedFor(rows_[i].verdict, Utf8(kLongestViewWords));
         words->addWidget(rows_[i].verdict);
         rows_[i].warning = new QLabel(this);
         rows_[i].warning->setObjectName(QStringLiteral("warning%1").arg(i));
@@ -167,15 +165,14 @@ void VisionWindow::ShowViews() {
     severityValue_->setText(severityText);
     if (severity_->accessibleDescription() != severityText)
         severity_->setAccessibleDescription(severityText);
-    usual_->setText(QStringLiteral("通常: ") + QString::fromStdString(VerdictLine(pair_)));
+    usual_->setText(QString::fromStdString(UsualLine(pair_)));
     for (std::size_t i = 0; i < kVisions.size(); ++i) {
         const VisionKind& kind = kVisions[i];
         const VisionView view = SeePair(kind.vision, severity, pair_);
         const Row& row = rows_[i];
         row.name->setText(QString::fromStdString(ViewName(kind, severity)));
         row.swatch->Show(view.pair, sample_);
-        row.verdict->setText(
-            QString::fromStdString(RatioText(view.ratio) + "　" + VerdictWords(view.pair, "　")));
+        row.verdict->setText(QString::fromStdString(ViewWords(view)));
         row.warning->setText(view.losesAa ? Utf8(kLosesAaWarning) : QString());
         const QString line = QString::fromStdString(ViewLine(kind, severity, view));
         if (row.swatch->accessibleName() != line)

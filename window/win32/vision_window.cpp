@@ -2,12 +2,10 @@
 
 #include "accessible.h"
 #include "colour_vision.h"
-#include "contrast.h"
 #include "dpi.h"
 #include "layout.h"
 #include "owned_window.h"
 #include "side_window.h"
-#include "verdicts.h"
 #include "wide_text.h"
 
 #include <commctrl.h>
@@ -55,10 +53,6 @@ Extent ExtentOf(HDC dc, HFONT font, const std::wstring& text) {
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(dc, previous);
     return {static_cast<int>(size.cx), static_cast<int>(size.cy)};
-}
-
-std::wstring RowVerdict(const VisionView& view) {
-    return Widen(RatioText(view.ratio) + "　" + VerdictWords(view.pair, "　"));
 }
 
 } // namespace
@@ -143,7 +137,7 @@ void VisionWindow::Layout(UINT dpi) {
     for (const VisionKind& kind : kVisions)
         nameWidth = std::max(nameWidth, ExtentOf(dc, font_, Widen(ViewName(kind, 1))).width);
     const int wordsWidth =
-        std::max(ExtentOf(dc, font_, L"21.00:1　AA 不合格　AAA 不合格").width,
+        std::max(ExtentOf(dc, font_, Widen(kLongestViewWords)).width,
                  ExtentOf(dc, warningFont_->Primary(), Widen(kLosesAaWarning)).width);
     const Extent character = ExtentOf(dc, sampleFont_->Primary(), L"文");
     ReleaseDC(window_, dc);
@@ -225,13 +219,13 @@ void VisionWindow::ShowViews() {
         SetSpokenDescription(severity_, severityText);
         NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, severity_, OBJID_CLIENT, CHILDID_SELF);
     }
-    SetText(usual_, L"通常: " + Widen(VerdictLine(pair_)));
+    SetText(usual_, Widen(UsualLine(pair_)));
     for (std::size_t i = 0; i < kVisions.size(); ++i) {
         const VisionKind& kind = kVisions[i];
         const VisionView view = SeePair(kind.vision, severity, pair_);
         const Row& row = rows_[i];
         SetText(row.name, Widen(ViewName(kind, severity)));
-        SetText(row.verdict, RowVerdict(view));
+        SetText(row.verdict, Widen(ViewWords(view)));
         if (SetText(row.warning, view.losesAa ? Widen(kLosesAaWarning) : L""))
             InvalidateRect(row.warning, nullptr, FALSE);
         if (SetText(row.swatch, Widen(ViewLine(kind, severity, view))))
