@@ -6,6 +6,8 @@
 TINTBOX_RUN_PACKAGES=(
     cmake ninja-build g++
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
+    # Qt's Wayland platform: on a Wayland desktop the program runs natively.
+    qt6-wayland
     # The screen picker asks X where the pointer is, in the server's own pixels.
     libxcb1-dev
     fonts-ipafont-gothic

@@ -15,8 +15,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TINTBOX_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # Library dependencies come from the binary; the platform plugins, the
 # Japanese font and Qt's Japanese texts are loaded at run time, so they are
-# named here.
+# named here. Qt's Wayland platform lets the program run natively on a
+# Wayland desktop rather than through Xwayland.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic | fonts-noto-cjk, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic | fonts-noto-cjk, qt6-translations-l10n, qt6-wayland")
 include(CPack)

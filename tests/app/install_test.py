@@ -108,7 +108,7 @@ class DebianPackage(unittest.TestCase):
             self.assertRegex(fields, rf"Version: {re.escape(VERSION['productVersion'])}\n")
             self.assertRegex(fields, r"Depends: .*libqt6widgets6")
             self.assertRegex(fields, r"Depends: .*qt6-qpa-plugins")
-            self.assertRegex(fields, r"Recommends: fonts-ipafont-gothic.*qt6-translations-l10n")
+            self.assertRegex(fields, r"Recommends: fonts-ipafont-gothic.*qt6-translations-l10n.*qt6-wayland")
             self.assertRegex(fields, r"Maintainer: Tintbox developers <maintainers@tintbox\.org>\n")
 
             # Debian's own checks: no error and no warning, no tag overridden.

@@ -75,7 +75,10 @@ class Session:
 
     def launch(self, command, extra_env=None):
         env = dict(os.environ, DISPLAY=self.server.name)
-        env.pop("QT_QPA_PLATFORM", None)
+        # A bare X server of the test's own: no Wayland session around it,
+        # whatever the developer's desktop is.
+        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"):
+            env.pop(name, None)
         env.update(extra_env or {})
         return subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)

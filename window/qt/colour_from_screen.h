@@ -1,8 +1,9 @@
 #pragma once
 
 // Takes one colour of the pair from the screen by the means the platform
-// allows: on Wayland the desktop portal's own picker (portal_picker.h),
-// elsewhere the screen picker of our own (screen_picker.h), each built on
+// allows: wherever Wayland is, natively or through Xwayland, the desktop
+// portal's own picker (portal_picker.h, chosen by pick_means.h); elsewhere
+// the screen picker of our own (screen_picker.h), each built on
 // first use. It hands the colour taken, and which of the pair it is for, to
 // its caller; where no colour can be had it says why in a message box over
 // the owner. It sets no colour itself.
