@@ -25,6 +25,9 @@ TINTBOX_TEST_PACKAGES=(
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     # Monitors of one X screen (xrandr --setmonitor), for the screen picker.
     x11-xserver-utils
+    # A Wayland desktop: a compositor nested in Xvfb with Xwayland, its
+    # clipboard's own tools, and the desktop portal's frontend.
+    weston xwayland wl-clipboard xdg-desktop-portal
 )
 
 # The Windows build and its tests under Wine.

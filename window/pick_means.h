@@ -15,8 +15,8 @@ namespace tintbox::layout {
 enum class PickMeans { ScreenCapture, Portal };
 
 struct DisplayFacts {
-    std::string_view platform = {};    // the toolkit's platform: "xcb", "wayland", ...
-    bool xwaylandServer = false;       // the X server offers the XWAYLAND extension
+    std::string_view platform = {}; // the toolkit's platform: "xcb", "wayland", ...
+    bool xwaylandServer = false; // the X server is Xwayland, by its extension or its outputs' names
     std::string_view sessionType = {}; // XDG_SESSION_TYPE, where set
     bool waylandDisplay = false;       // WAYLAND_DISPLAY names a compositor
 };

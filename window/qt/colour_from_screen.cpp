@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -17,12 +18,19 @@ namespace tintbox::qt {
 
 namespace {
 
-// Whether the X server we draw on is a Wayland compositor's Xwayland.
+// Whether the X server we draw on is a Wayland compositor's Xwayland: since
+// Xwayland 23.1 it offers the XWAYLAND extension; before, as in Debian 12's
+// 22.1, only its RandR outputs say so, by their names (XWAYLAND0, ...),
+// which Qt gives its screens on X11.
 bool OnXwayland() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return false;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name().startsWith(QLatin1String("XWAYLAND")))
+            return true;
+    }
     constexpr std::string_view kExtension = "XWAYLAND";
     xcb_query_extension_reply_t* reply = xcb_query_extension_reply(
         connection, xcb_query_extension(connection, kExtension.size(), kExtension.data()), nullptr);
