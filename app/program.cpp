@@ -1,4 +1,5 @@
 #include "program.h"
+#include "preedit_guard.h"
 
 #include "translations.h"
 #include "version.h"
@@ -28,6 +29,7 @@ void SetUpApplication() {
     QApplication::setDesktopFileName(QString::fromUtf8(version::kAppId));
     QApplication::setWindowIcon(ProgramIcon());
     InstallQtTranslation();
+    GuardCancelledPreedits();
 }
 
 } // namespace tintbox::qt

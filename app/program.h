@@ -11,7 +11,8 @@ namespace tintbox::qt {
 QIcon ProgramIcon();
 
 // Names the application, sets its window icon and puts Qt's own texts in
-// Japanese. Call once, after the QApplication exists.
+// Japanese, and keeps a cancelled pre-edit from being committed. Call once,
+// after the QApplication exists.
 void SetUpApplication();
 
 } // namespace tintbox::qt

@@ -318,6 +318,18 @@ class Session:
                     return text
                 self._handle(ev)
 
+    def text_copied_after_ours(self, timeout=30.0):
+        """The clipboard's text once a program other than this session has taken it
+        (set_clipboard first): what that program copied, never what was there before.
+        None if no program copies within the timeout."""
+        deadline = time.monotonic() + timeout
+        while self.display.get_selection_owner(self._clipboard) == self._owner:
+            ev = self._next_event(deadline)
+            if ev is None:
+                return None
+            self._handle(ev)
+        return self.clipboard_text(max(0.0, deadline - time.monotonic()))
+
     def request_close(self, window):
         """What a window manager's close button sends: WM_DELETE_WINDOW."""
         protocols = self.display.intern_atom("WM_PROTOCOLS")

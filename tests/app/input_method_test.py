@@ -1,0 +1,260 @@
+"""Japanese typed into Tintbox through real input methods: IBus with Mozc, and
+Fcitx 5 with Mozc, each on a private session bus and a private Xvfb, with real
+keys through XTEST. Mozc's server will not run as root, so as root the test
+runs itself as nobody, in a home of its own.
+
+usage: input_method_test.py PROGRAM [unittest options]
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from xharness import Session, XServer
+
+PROGRAM = os.path.abspath(sys.argv.pop(1))
+HERE = os.path.dirname(os.path.abspath(__file__))
+NOBODY = 65534
+
+# A point inside the sample box, in the window's own pixels.
+SAMPLE = (200, 300)
+
+
+def run_unprivileged_on_a_private_bus():
+    """Runs this script again, as nobody where we are root, on a private session bus:
+    a bus accepts only its own user."""
+    if os.environ.get("TINTBOX_IM_TEST_BUS"):
+        return
+    command = ["dbus-run-session", f"--config-file={HERE}/bus/session.conf", "--",
+               sys.executable, os.path.abspath(__file__), PROGRAM] + sys.argv[1:]
+    if os.geteuid() == 0:
+        command = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups",
+                   "--"] + command
+    env = dict(os.environ, TINTBOX_IM_TEST_BUS="1")
+    # A working directory that nobody may enter.
+    os.execvpe(command[0], command, dict(env, PWD="/"))
+
+
+# Mozc starts in its Japanese mode, as users who type Japanese set it.
+MOZC_FOR_IBUS = """engines {
+  name : "mozc-jp"
+  longname : "Mozc"
+  layout : "default"
+  layout_variant : ""
+  layout_option : ""
+  rank : 80
+}
+active_on_launch: True
+"""
+
+FCITX_PROFILE = """[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=mozc
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=mozc
+Layout=
+
+[GroupOrder]
+0=Default
+"""
+
+
+# Each new input context starts in Mozc, not in the plain keyboard.
+FCITX_CONFIG = """[Behavior]
+ActiveByDefault=True
+"""
+
+
+class InputMethod:
+    """One input method's daemon with Mozc, for the length of a test class."""
+
+    def __init__(self, name, server, home):
+        self.name = name
+        self.env = dict(os.environ, DISPLAY=server.name, HOME=home,
+                        XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                        XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                        XDG_DATA_HOME=os.path.join(home, ".local/share"),
+                        XDG_RUNTIME_DIR=os.path.join(home, "runtime"),
+                        GSETTINGS_BACKEND="memory", QT_IM_MODULE=name,
+                        QT_QPA_PLATFORM="xcb")
+        for name_ in ("WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "GTK_IM_MODULE", "XMODIFIERS"):
+            self.env.pop(name_, None)
+        os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700)
+        if name == "ibus":
+            self.write(".config/mozc/ibus_config.textproto", MOZC_FOR_IBUS)
+            self.daemon = self.spawn(["ibus-daemon", "--panel=disable",
+                                      "--emoji-extension=disable"])
+            # The engine for every input context, once the daemon answers: setting
+            # it says nothing, nor whether it took.
+            def mozc_set():
+                self.call(["ibus", "engine", "mozc-jp"])
+                return (self.call(["ibus", "engine"]) or "").strip() == "mozc-jp"
+            self.wait_for(mozc_set, "IBus with Mozc")
+        else:
+            self.write(".config/fcitx5/profile", FCITX_PROFILE)
+            self.write(".config/fcitx5/config", FCITX_CONFIG)
+            self.daemon = self.spawn(["fcitx5"])
+            self.wait_for(lambda: self.call(["fcitx5-remote"]) is not None, "Fcitx 5")
+
+    def write(self, relative, text):
+        path = os.path.join(self.env["HOME"], relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as file:
+            file.write(text)
+
+    def spawn(self, command):
+        return subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+
+    def call(self, command):
+        """What command printed, or None if it failed."""
+        done = subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=30)
+        return done.stdout if done.returncode == 0 else None
+
+    def wait_for(self, condition, what, timeout=60.0):
+        deadline = time.monotonic() + timeout
+        while not condition():
+            if self.daemon.poll() is not None:
+                raise RuntimeError(f"{what}: the daemon exited")
+            if time.monotonic() > deadline:
+                raise TimeoutError(f"{what}: not ready within {timeout} s")
+            # Asked again after a tenth of a second: the daemon tells nothing else.
+            time.sleep(0.1)
+
+    def close(self):
+        self.daemon.terminate()
+        self.daemon.wait()
+
+
+class Typing:
+    """The cases, the same for each input method; the subclasses name it."""
+
+    method = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.home = tempfile.mkdtemp(prefix="tintbox-im-")
+        cls.server = XServer(800, 600).__enter__()
+        cls.im = InputMethod(cls.method, cls.server, cls.home)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.im.close()
+        cls.server.__exit__(None, None, None)
+        shutil.rmtree(cls.home, ignore_errors=True)
+
+    def setUp(self):
+        self.session = Session(self.server)
+        self.program = subprocess.Popen([PROGRAM], env=self.im.env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        self.window = self.session.wait_for_window("Form1")
+        self.session.focus(self.window)
+        self.session.click(self.window, *SAMPLE)
+        self.wait_until_mozc_types()
+
+    def tearDown(self):
+        self.program.kill()
+        self.program.wait()
+        self.session.close()
+
+    # The test's X server has no window manager: the test gives the focus to
+    # each window as one would.
+
+    def type(self, *strokes):
+        """Each stroke a key, or keys held together joined by +."""
+        for stroke in strokes:
+            self.session.press(*stroke.split("+"))
+
+    def open_dialog(self):
+        """色を入力 by its key, focused once it has drawn itself, as a user sees it."""
+        self.session.watch_drawing()
+        self.type("Control_L+Shift_L+e")
+        dialog, _ = self.session.drawn_in("色を入力")
+        self.session.focus(dialog)
+        return dialog
+
+    def sample_text(self):
+        """The sample's text, as the box copies it when all of it is chosen: the keys
+        go through the input method after those typed before them."""
+        self.session.set_clipboard("not copied")
+        self.type("Control_L+a", "Control_L+c")
+        return self.session.text_copied_after_ours(timeout=5.0)
+
+    def wait_for_sample(self, expected, timeout=30.0):
+        """The sample's text once it is expected, or the last text copied."""
+        deadline = time.monotonic() + timeout
+        text = self.sample_text()
+        while text != expected and time.monotonic() < deadline:
+            text = self.sample_text()
+        return text
+
+    def wait_until_mozc_types(self, timeout=60.0):
+        """Types あ over the sample until Mozc, which starts its server on first use,
+        composes it: the keys before reach the box as they are."""
+        deadline = time.monotonic() + timeout
+        while self.sample_text() != "あ":
+            if time.monotonic() > deadline:
+                raise TimeoutError("Mozc did not compose within a minute")
+            self.type("Control_L+a", "a", "Return")
+
+    def test_a_conversion_commits_japanese(self):
+        self.type("Control_L+a", *"nihongo", "space", "Return")
+        self.assertEqual(self.wait_for_sample("日本語"), "日本語")
+
+    def test_a_cancelled_preedit_is_never_committed(self):
+        cases = [
+            ("Escape, then Tab", [*"kanji", "Escape", "Tab", "Shift_L+Tab"]),
+            ("each character deleted, then Tab", ["a", "b", "BackSpace", "BackSpace", "Tab",
+                                                   "Shift_L+Tab"]),
+        ]
+        for name, strokes in cases:
+            with self.subTest(name):
+                self.type("Control_L+a", *"nihongo", "space", "Return")
+                self.assertEqual(self.wait_for_sample("日本語"), "日本語")
+                self.type("End", *strokes)
+                self.assertEqual(self.sample_text(), "日本語")
+
+    def test_a_cancelled_preedit_stays_out_when_the_dialog_opens(self):
+        self.type("Control_L+a", *"nihongo", "space", "Return")
+        self.assertEqual(self.wait_for_sample("日本語"), "日本語")
+        self.type("End", *"kanji", "Escape")
+        dialog = self.open_dialog()
+        self.type("Escape")
+        self.session.wait_for_unmap([dialog])
+        self.session.focus(self.window)
+        self.session.click(self.window, *SAMPLE)
+        # Keys struck while the window takes the focus back may copy nothing: the
+        # copy is asked again until it comes.
+        self.assertEqual(self.wait_for_sample("日本語"), "日本語")
+
+    def test_the_dialog_reads_what_mozc_types_in_full_width(self):
+        dialog = self.open_dialog()
+        # ＃９００ in Mozc's Japanese mode: Enter commits it, a second Enter
+        # presses OK.
+        self.type("Shift_L+numbersign", "9", "0", "0", "Return", "Return")
+        self.assertTrue(self.session.wait_until(
+            lambda: self.session.pixel(self.window, *SAMPLE) == (0x99, 0x00, 0x00)),
+            "the sample's background is not #990000")
+
+
+class IBusWithMozc(Typing, unittest.TestCase):
+    method = "ibus"
+
+
+class FcitxWithMozc(Typing, unittest.TestCase):
+    method = "fcitx"
+
+
+if __name__ == "__main__":
+    run_unprivileged_on_a_private_bus()
+    unittest.main()
