@@ -28,6 +28,8 @@ TINTBOX_TEST_PACKAGES=(
     # A Wayland desktop: a compositor nested in Xvfb with Xwayland, its
     # clipboard's own tools, and the desktop portal's frontend.
     weston xwayland wl-clipboard xdg-desktop-portal
+    # A screen reader as blind users run it, speaking into speech-dispatcher.
+    orca speech-dispatcher
     # Japanese input methods as users run them: IBus and Fcitx 5, each with Mozc.
     ibus ibus-mozc fcitx5 fcitx5-mozc fcitx5-frontend-qt6
 )

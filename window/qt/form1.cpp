@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "announcer.h"
 #include "borders.h"
 #include "colour_commands.h"
 #include "colour_entry_dialog.h"
@@ -471,7 +472,7 @@ private:
     QColor foreground_;
 };
 
-Form1::Form1(QWidget* parent) : QWidget(parent) {
+Form1::Form1(QWidget* parent) : QWidget(parent), announcer_(new Announcer(*this)) {
     setObjectName(QString::fromUtf8(layout::kForm1.caption));
     setWindowTitle(QString::fromUtf8(layout::kForm1.caption));
     resize(layout::TwipsToPixels(layout::kForm1.clientWidth),
@@ -739,10 +740,16 @@ void Form1::PairChanged() {
     sample_->setToolTip(description);
     sample_->setAccessibleDescription(description);
     const QString words = QString::fromStdString(VerdictWords(pair));
+    bool crossed = false;
     for (QScrollBar* bar : scrollBars_) {
-        if (bar->accessibleDescription() != words)
+        if (bar->accessibleDescription() != words) {
             bar->setAccessibleDescription(words);
+            crossed = true;
+        }
     }
+    // A step across AA or AAA is heard where the focus stays.
+    if (crossed && isActiveWindow())
+        announcer_->Say(words);
     if (verdictPanel_ && verdictPanel_->isVisible())
         verdictPanel_->ShowPair(pair);
     if (visionWindow_ && visionWindow_->isVisible())

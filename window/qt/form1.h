@@ -35,6 +35,7 @@ class ColourEntryDialog;
 class VerdictPanel;
 class VisionWindow;
 class ColourFromScreen;
+class Announcer;
 
 class Form1 final : public QWidget, public MixerView {
 public:
@@ -64,7 +65,8 @@ private:
     void OpenEntryDialog();
     // After each change of the pair: the sample box's tooltip and accessible
     // description (the pair, its ratio and verdicts), the bars' descriptions
-    // (the verdicts alone), the verdict panel and the views window.
+    // (the verdicts alone), told to screen readers where they change, the
+    // verdict panel and the views window.
     void PairChanged();
 
     std::array<QScrollBar*, 6> scrollBars_{};
@@ -75,6 +77,7 @@ private:
     VisionWindow* visionWindow_ = nullptr;         // built on first use
     std::unique_ptr<ColourFromScreen> fromScreen_; // built on first use
     QPointer<QWidget> focusBeforeEntry_;
+    Announcer* announcer_ = nullptr;
     ColourCommands commands_; // and the history of the pairs they set
 };
 

@@ -1,0 +1,182 @@
+"""What Orca, the GNOME screen reader, speaks of Tintbox: the real Orca, with
+speech-dispatcher and its dummy output module, on the accessibility bus of a
+private session bus, on a private Xvfb, driven by real keys through XTEST. What
+Orca would say is read from its debug log's SPEECH OUTPUT lines, through a pipe
+that Orca writes line by line.
+
+Orca will not start beside another Orca of the same user and --replace would
+end that one; the test runs in a PID namespace of its own, where no other Orca
+is.
+
+usage: orca_test.py PROGRAM [unittest options]
+"""
+
+import os
+import re
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from xharness import Session, XServer
+
+PROGRAM = os.path.abspath(sys.argv.pop(1))
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def run_in_a_namespace_on_a_private_bus():
+    if os.environ.get("TINTBOX_ORCA_TEST_INSIDE"):
+        return
+    command = ["dbus-run-session", f"--config-file={HERE}/bus/session.conf", "--",
+               sys.executable, os.path.abspath(__file__), PROGRAM] + sys.argv[1:]
+    namespace = ["unshare", "--pid", "--fork", "--mount-proc"]
+    if os.geteuid() != 0:
+        namespace.insert(1, "--map-root-user")
+    env = dict(os.environ, TINTBOX_ORCA_TEST_INSIDE="1")
+    os.execvpe(namespace[0], namespace + command, env)
+
+
+# Orca's debug file, opened line-buffered: Orca opens it with Python's own
+# block buffering, which would hold its lines back from the pipe.
+LAUNCHER = """
+import builtins, runpy, sys
+debug_file = sys.argv[sys.argv.index("--debug-file") + 1]
+real_open = builtins.open
+def open_line_buffered(file, mode="r", *args, **kwargs):
+    if file == debug_file and "w" in mode:
+        return real_open(file, mode, buffering=1)
+    return real_open(file, mode, *args, **kwargs)
+builtins.open = open_line_buffered
+sys.argv[0] = "/usr/bin/orca"
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
+# speech-dispatcher speaking through its dummy module into ALSA's null device.
+SPEECHD_CONF = """AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+"""
+
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
+
+
+class Orca:
+    """speech-dispatcher and Orca, and what Orca has said."""
+
+    def __init__(self, server, home):
+        self.env = dict(os.environ, DISPLAY=server.name, HOME=home,
+                        XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                        XDG_DATA_HOME=os.path.join(home, ".local/share"),
+                        XDG_CACHE_HOME=os.path.join(home, ".cache"),
+                        XDG_RUNTIME_DIR=os.path.join(home, "runtime"),
+                        GSETTINGS_BACKEND="memory",
+                        SPEECHD_ADDRESS="unix_socket:" + os.path.join(home, "speechd.sock"))
+        os.makedirs(self.env["XDG_RUNTIME_DIR"], mode=0o700)
+        with open(os.path.join(home, "speechd.conf"), "w") as conf:
+            conf.write(SPEECHD_CONF)
+        self.speechd = subprocess.Popen(
+            ["speech-dispatcher", "--run-single", "--config-dir", home,
+             "--communication-method", "unix_socket",
+             "--socket-path", os.path.join(home, "speechd.sock"), "--timeout", "0",
+             "--module-dir", "/usr/lib/speech-dispatcher-modules"],
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        log = os.path.join(home, "orca-debug")
+        os.mkfifo(log)
+        # Opened before Orca opens it for writing, so that Orca never blocks; and
+        # held open for writing here too, so that the pipe never reads as ended.
+        self.log = os.open(log, os.O_RDONLY | os.O_NONBLOCK)
+        self.writer = os.open(log, os.O_WRONLY)
+        self.pending = b""
+        self.said = []
+        self.orca = subprocess.Popen(
+            [sys.executable, "-c", LAUNCHER, "--user-prefs", os.path.join(home, "orca"),
+             "--debug-file", log],
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.wait_for("Screen reader on.", timeout=60)
+
+    def _read(self, deadline):
+        """Takes in what Orca has written, waiting for it until the deadline."""
+        remaining = deadline - time.monotonic()
+        if remaining <= 0:
+            return False
+        ready, _, _ = select.select([self.log], [], [], remaining)
+        if not ready:
+            return False
+        self.pending += os.read(self.log, 65536)
+        *lines, self.pending = self.pending.split(b"\n")
+        for line in lines:
+            found = SPOKEN.search(line.decode("utf-8", "replace"))
+            if found:
+                self.said.append(found.group(1))
+        return True
+
+    def wait_for(self, words, timeout=30.0):
+        """Waits until Orca has said something holding words; what it said since the
+        last wait."""
+        deadline = time.monotonic() + timeout
+        start = getattr(self, "_heard", 0)
+        while not any(words in said for said in self.said[start:]):
+            if self.orca.poll() is not None:
+                raise RuntimeError("Orca exited")
+            if not self._read(deadline):
+                raise AssertionError(f"Orca did not say {words!r}; it said "
+                                     f"{self.said[start:]}")
+        self._heard = len(self.said)
+        return self.said[start:]
+
+    def close(self):
+        for process in (self.orca, self.speechd):
+            process.terminate()
+            process.wait()
+        os.close(self.writer)
+        os.close(self.log)
+
+
+class WhatOrcaSays(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.home = tempfile.mkdtemp(prefix="tintbox-orca-")
+        cls.server = XServer(800, 600).__enter__()
+        cls.orca = Orca(cls.server, cls.home)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.orca.close()
+        cls.server.__exit__(None, None, None)
+        shutil.rmtree(cls.home, ignore_errors=True)
+
+    def setUp(self):
+        self.session = Session(self.server)
+        env = dict(self.orca.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        self.program = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        self.window = self.session.wait_for_window("Form1")
+        self.session.focus(self.window)
+        self.orca.wait_for("背景 赤")
+
+    def tearDown(self):
+        self.program.kill()
+        self.program.wait()
+        self.session.close()
+
+    def keys(self, *strokes):
+        for stroke in strokes:
+            self.session.press(*stroke.split("+"))
+
+    def test_a_step_across_aa_is_heard_where_the_focus_stays(self):
+        self.keys("Tab", "Tab", "Tab")
+        self.orca.wait_for("文字 赤")
+        # Black text to red on white: 3.99:1, AA lost; and back.
+        self.keys("End")
+        self.orca.wait_for("AA 不合格、AAA 不合格")
+        self.keys("Home")
+        self.orca.wait_for("AA 合格、AAA 合格")
+
+
+if __name__ == "__main__":
+    run_in_a_namespace_on_a_private_bus()
+    unittest.main()
