@@ -176,6 +176,15 @@ class WhatOrcaSays(unittest.TestCase):
         self.keys("Home")
         self.orca.wait_for("AA 合格、AAA 合格")
 
+    def test_the_verdict_panel_is_read_as_it_opens_and_as_it_crosses(self):
+        self.keys("Control_L+Shift_L+r")
+        self.orca.wait_for("21.00:1")
+        self.keys("Tab", "Tab", "Tab")
+        self.orca.wait_for("文字 赤")
+        self.keys("End")
+        said = self.orca.wait_for("3.99:1")
+        self.assertTrue(any("AA 不合格" in line for line in said), said)
+
 
 if __name__ == "__main__":
     run_in_a_namespace_on_a_private_bus()

@@ -658,6 +658,8 @@ void Form1::ToggleVerdictPanel() {
             this, ShortcutKeys(layout::MenuItem(layout::ColourCommand::ShowVerdict)));
     verdictPanel_->ShowPair(CurrentPair(*this));
     verdictPanel_->ShowBeside(*this);
+    // The panel does not take the focus: what it shows is said as it opens.
+    announcer_->Say(QString::fromStdString(VerdictLine(CurrentPair(*this))));
     // The panel asks not to be activated, but some platforms activate every
     // window they show, by an event still to come; this request follows it.
     activateWindow();
@@ -747,9 +749,11 @@ void Form1::PairChanged() {
             crossed = true;
         }
     }
-    // A step across AA or AAA is heard where the focus stays.
+    // A step across AA or AAA is heard where the focus stays; with the verdict
+    // panel open, with the ratio it shows.
+    const bool panelShown = verdictPanel_ && verdictPanel_->isVisible();
     if (crossed && isActiveWindow())
-        announcer_->Say(words);
+        announcer_->Say(panelShown ? QString::fromStdString(VerdictLine(pair)) : words);
     if (verdictPanel_ && verdictPanel_->isVisible())
         verdictPanel_->ShowPair(pair);
     if (visionWindow_ && visionWindow_->isVisible())
