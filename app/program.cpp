@@ -3,6 +3,7 @@
 
 #include "translations.h"
 #include "version.h"
+#include "window_role.h"
 
 #include <QApplication>
 #include <QImage>
@@ -30,6 +31,7 @@ void SetUpApplication() {
     QApplication::setWindowIcon(ProgramIcon());
     InstallQtTranslation();
     GuardCancelledPreedits();
+    GiveWindowsTheirRole();
 }
 
 } // namespace tintbox::qt

@@ -11,8 +11,9 @@ namespace tintbox::qt {
 QIcon ProgramIcon();
 
 // Names the application, sets its window icon and puts Qt's own texts in
-// Japanese, and keeps a cancelled pre-edit from being committed. Call once,
-// after the QApplication exists.
+// Japanese, keeps a cancelled pre-edit from being committed and gives its
+// windows their role for screen readers. Call once, after the QApplication
+// exists.
 void SetUpApplication();
 
 } // namespace tintbox::qt

@@ -185,6 +185,20 @@ class WhatOrcaSays(unittest.TestCase):
         said = self.orca.wait_for("3.99:1")
         self.assertTrue(any("AA 不合格" in line for line in said), said)
 
+    def test_the_menu_is_heard_as_it_opens_without_its_keys_in_the_names(self):
+        self.keys(*["Tab"] * 6)
+        self.orca.wait_for("文字はこんな色です")
+        # Shift+F10 opens the sample's menu on its first item that can be
+        # chosen: Tab chose the whole text, so Cut.
+        self.keys("Shift_L+F10")
+        said = self.orca.wait_for("切り取り(T)")
+        self.keys("Down")
+        said += self.orca.wait_for("コピー(C)")
+        # Names without the keys after a tab; and the window is a frame.
+        self.assertFalse([line for line in said if "\t" in line or "Ctrl" in line], said)
+        self.assertIn("Form1 frame.", said)
+        self.keys("Escape")
+
 
 if __name__ == "__main__":
     run_in_a_namespace_on_a_private_bus()

@@ -421,10 +421,21 @@ protected:
             disconnect(paste, &QAction::triggered, nullptr, nullptr);
             connect(paste, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
         }
+        SeparateShortcuts(*menu);
         if (extendMenu)
             extendMenu(*menu);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());
+        // Opened from the keyboard, the menu stands on its first item, as menus
+        // do on the desktops: a screen reader then says where the user is.
+        if (event->reason() == QContextMenuEvent::Keyboard) {
+            for (QAction* action : menu->actions()) {
+                if (action->isEnabled() && !action->isSeparator()) {
+                    menu->setActiveAction(action);
+                    break;
+                }
+            }
+        }
     }
 
 public:
@@ -432,6 +443,20 @@ public:
     std::function<void(QMenu&)> extendMenu;
 
 private:
+    // QLineEdit writes each editing item's keys into its text after a tab,
+    // which screen readers then read as part of its name. The keys become
+    // the item's shortcut, which the menu shows in the same place.
+    static void SeparateShortcuts(QMenu& menu) {
+        for (QAction* action : menu.actions()) {
+            const qsizetype tab = action->text().indexOf(u'\t');
+            if (tab < 0)
+                continue;
+            const QString keys = action->text().mid(tab + 1);
+            action->setText(action->text().left(tab));
+            action->setShortcut(QKeySequence::fromString(keys, QKeySequence::NativeText));
+        }
+    }
+
     // The standard menu's Paste, found by the text QLineEdit gives it (its
     // shortcut may follow after a tab).
     static QAction* PasteAction(const QMenu& menu) {
