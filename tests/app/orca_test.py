@@ -199,6 +199,21 @@ class WhatOrcaSays(unittest.TestCase):
         self.assertIn("Form1 frame.", said)
         self.keys("Escape")
 
+    def test_the_views_window_reads_its_severity_and_the_view_under_the_focus(self):
+        self.keys("Control_L+Shift_L+v")
+        (views,) = self.session.wait_for_windows("見え方", 1)
+        self.session.focus(views)
+        # The value as the window shows it, not its hundredths.
+        said = self.orca.wait_for("slider 0.60")
+        self.keys("Right")
+        said += self.orca.wait_for("0.65")
+        self.assertFalse([line for line in said if re.search(r"\b6[05]\b", line)
+                          and "0.6" not in line], said)
+        self.keys("Tab")
+        self.orca.wait_for("1型（P型）2色覚: コントラスト比")
+        self.keys("Tab")
+        self.orca.wait_for("2型（D型）2色覚: コントラスト比")
+
 
 if __name__ == "__main__":
     run_in_a_namespace_on_a_private_bus()

@@ -1,9 +1,14 @@
 #include "vision_window.h"
 
+#include "borders.h"
 #include "colour_value.h"
 #include "colour_vision.h"
+#include "contrast.h"
 #include "side_window.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeySequence>
@@ -12,6 +17,8 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace tintbox::qt {
 
@@ -28,6 +35,41 @@ QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The severity slider as screen readers read its value: the severity itself,
+// 0 to 1 in hundredths, as the window shows it, where Qt's own slider would
+// say the hundredths as whole numbers ("60" for 0.60).
+class AccessibleSeverity final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit AccessibleSeverity(QSlider* slider)
+        : QAccessibleWidget(slider, QAccessible::Slider), slider_(*slider) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QVariant currentValue() const override {
+        return static_cast<double>(slider_.value()) / kSeveritySteps;
+    }
+    void setCurrentValue(const QVariant& value) override {
+        slider_.setValue(static_cast<int>(std::lround(value.toDouble() * kSeveritySteps)));
+    }
+    QVariant maximumValue() const override { return 1.0; }
+    QVariant minimumValue() const override { return 0.0; }
+    QVariant minimumStepSize() const override { return 1.0 / kSeveritySteps; }
+
+private:
+    QSlider& slider_;
+};
+
+QAccessibleInterface* SeverityFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("QSlider") ||
+        object->objectName() != QLatin1String("severity") ||
+        !dynamic_cast<VisionWindow*>(object->parent()))
+        return nullptr;
+    return new AccessibleSeverity(static_cast<QSlider*>(object));
+}
+
 } // namespace
 
 // The sample text on one view's pair, as the sample box shows it: its font,
@@ -37,6 +79,8 @@ public:
     VisionSwatch(QWidget* parent, const QFont& font) : QWidget(parent) {
         setFont(font);
         setAttribute(Qt::WA_OpaquePaintEvent);
+        // Tab goes through the views, and a screen reader reads each by its line.
+        setFocusPolicy(Qt::TabFocus);
         // Room for about sixteen characters of Japanese, as the sample starts.
         const QFontMetrics metrics(font);
         setFixedSize(metrics.horizontalAdvance(QChar(0x6587)) * 16 + 2 * kMargin,
@@ -60,6 +104,25 @@ protected:
         painter.fillRect(rect(), FromColourValue(pair_.background));
         painter.setPen(FromColourValue(pair_.text));
         painter.drawText(Inside(), Qt::AlignLeft | Qt::AlignVCenter, elided_);
+        // The focus, in the margin: black or white, whichever stands out more
+        // on the view's background.
+        if (hasFocus()) {
+            constexpr ColourValue kBlack = 0x000000, kWhite = 0xFFFFFF;
+            const ColourValue frame =
+                ContrastRatio(pair_.background, kBlack) >= ContrastRatio(pair_.background, kWhite)
+                    ? kBlack
+                    : kWhite;
+            DrawFrame(painter, rect().adjusted(1, 1, -1, -1), FromColourValue(frame));
+        }
+    }
+
+    void focusInEvent(QFocusEvent* event) override {
+        update();
+        QWidget::focusInEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        update();
+        QWidget::focusOutEvent(event);
     }
 
 private:
@@ -91,6 +154,11 @@ VisionWindow::VisionWindow(QWidget* owner, const QKeySequence& command, const QF
     fixedFor(usual_, Utf8(kLongestUsualLine));
     grid->addWidget(usual_, 0, 0, 1, 3);
 
+    static const bool severityRead = [] {
+        QAccessible::installFactory(SeverityFactory);
+        return true;
+    }();
+    (void)severityRead;
     severity_ = new QSlider(Qt::Horizontal, this);
     severity_->setObjectName(QStringLiteral("severity"));
     severity_->setRange(0, kSeveritySteps);

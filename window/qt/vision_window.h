@@ -9,8 +9,8 @@
 // shows it, or Esc, close it.
 //
 // For screen readers each view's swatch is named by its whole line (name,
-// ratio, verdicts, warning), and the slider "3色覚の程度" describes its value
-// as the views say it, "0.60".
+// ratio, verdicts, warning) and Tab goes through them; the slider
+// "3色覚の程度" gives its value, and describes it, as the views say it, "0.60".
 
 #include "colour_pair.h"
 
