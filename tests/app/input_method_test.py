@@ -14,14 +14,19 @@ import tempfile
 import time
 import unittest
 
+from Xlib import X
+
 from xharness import Session, XServer
 
 PROGRAM = os.path.abspath(sys.argv.pop(1))
 HERE = os.path.dirname(os.path.abspath(__file__))
 NOBODY = 65534
 
-# A point inside the sample box, in the window's own pixels.
+# A point inside the sample box, and its first line, in the window's own pixels.
 SAMPLE = (200, 300)
+SAMPLE_LINE = (34, 218, 400, 18)
+# Chosen text, in the Fusion style's palette.
+SELECTION = (0x30, 0x8C, 0xC6)
 
 
 def run_unprivileged_on_a_private_bus():
@@ -175,6 +180,20 @@ class Typing:
         for stroke in strokes:
             self.session.press(*stroke.split("+"))
 
+    def to_the_end(self):
+        """End, once the text chosen for the last copy is no longer chosen, as a user
+        sees it. Composing over a choice would replace it; and an input method
+        hands back a key it leaves alone (End) later than it shows a pre-edit of
+        the next, so End must have taken effect before the next key is struck."""
+        self.type("End")
+        line = (SAMPLE_LINE[0], SAMPLE_LINE[1], SAMPLE_LINE[2], SAMPLE_LINE[3])
+        self.assertTrue(self.session.wait_until(
+            lambda: SELECTION not in self.pixels(*line)), "the text stays chosen")
+
+    def pixels(self, x, y, width, height):
+        data = self.window.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF).data
+        return {(data[i + 2], data[i + 1], data[i]) for i in range(0, len(data), 4)}
+
     def open_dialog(self):
         """色を入力 by its key, focused once it has drawn itself, as a user sees it."""
         self.session.watch_drawing()
@@ -183,12 +202,18 @@ class Typing:
         self.session.focus(dialog)
         return dialog
 
-    def sample_text(self):
+    def sample_text(self, timeout=30.0):
         """The sample's text, as the box copies it when all of it is chosen: the keys
-        go through the input method after those typed before them."""
-        self.session.set_clipboard("not copied")
-        self.type("Control_L+a", "Control_L+c")
-        return self.session.text_copied_after_ours(timeout=5.0)
+        go through the input method after those typed before them. On a busy
+        machine an input method may let keys struck as the focus comes back go
+        by; the copy is asked again, as a user would, until one comes."""
+        deadline = time.monotonic() + timeout
+        while True:
+            self.session.set_clipboard("not copied")
+            self.type("Control_L+a", "Control_L+c")
+            text = self.session.text_copied_after_ours(timeout=2.0)
+            if text is not None or time.monotonic() > deadline:
+                return text
 
     def wait_for_sample(self, expected, timeout=30.0):
         """The sample's text once it is expected, or the last text copied."""
@@ -221,13 +246,15 @@ class Typing:
             with self.subTest(name):
                 self.type("Control_L+a", *"nihongo", "space", "Return")
                 self.assertEqual(self.wait_for_sample("日本語"), "日本語")
-                self.type("End", *strokes)
+                self.to_the_end()
+                self.type(*strokes)
                 self.assertEqual(self.sample_text(), "日本語")
 
     def test_a_cancelled_preedit_stays_out_when_the_dialog_opens(self):
         self.type("Control_L+a", *"nihongo", "space", "Return")
         self.assertEqual(self.wait_for_sample("日本語"), "日本語")
-        self.type("End", *"kanji", "Escape")
+        self.to_the_end()
+        self.type(*"kanji", "Escape")
         dialog = self.open_dialog()
         self.type("Escape")
         self.session.wait_for_unmap([dialog])
