@@ -269,6 +269,7 @@ class Typing:
         # ＃９００ in Mozc's Japanese mode: Enter commits it, a second Enter
         # presses OK.
         self.type("Shift_L+numbersign", "9", "0", "0", "Return", "Return")
+        self.session.wait_for_unmap([dialog])
         self.assertTrue(self.session.wait_until(
             lambda: self.session.pixel(self.window, *SAMPLE) == (0x99, 0x00, 0x00)),
             "the sample's background is not #990000")
