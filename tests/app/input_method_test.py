@@ -138,7 +138,11 @@ class InputMethod:
 
     def close(self):
         self.daemon.terminate()
-        self.daemon.wait()
+        try:
+            self.daemon.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.daemon.kill()
+            self.daemon.wait()
 
 
 class Typing:
@@ -162,15 +166,12 @@ class Typing:
         self.session = Session(self.server)
         self.program = subprocess.Popen([PROGRAM], env=self.im.env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
+        self.addCleanup(self.session.close)
+        self.addCleanup(lambda: (self.program.kill(), self.program.wait()))
         self.window = self.session.wait_for_window("Form1")
         self.session.focus(self.window)
         self.session.click(self.window, *SAMPLE)
         self.wait_until_mozc_types()
-
-    def tearDown(self):
-        self.program.kill()
-        self.program.wait()
-        self.session.close()
 
     # The test's X server has no window manager: the test gives the focus to
     # each window as one would.

@@ -64,6 +64,17 @@ DefaultModule dummy
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
 
 
+def stop(process):
+    """Ends a process: politely first, then for good. Orca's own shutdown on
+    SIGTERM can wait on a bus that is going away."""
+    process.terminate()
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 class Orca:
     """speech-dispatcher and Orca, and what Orca has said."""
 
@@ -130,8 +141,7 @@ class Orca:
 
     def close(self):
         for process in (self.orca, self.speechd):
-            process.terminate()
-            process.wait()
+            stop(process)
         os.close(self.writer)
         os.close(self.log)
 
@@ -154,14 +164,11 @@ class WhatOrcaSays(unittest.TestCase):
         env = dict(self.orca.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self.program = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
+        self.addCleanup(self.session.close)
+        self.addCleanup(lambda: (self.program.kill(), self.program.wait()))
         self.window = self.session.wait_for_window("Form1")
         self.session.focus(self.window)
         self.orca.wait_for("背景 赤")
-
-    def tearDown(self):
-        self.program.kill()
-        self.program.wait()
-        self.session.close()
 
     def keys(self, *strokes):
         for stroke in strokes:

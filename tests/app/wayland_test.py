@@ -155,10 +155,17 @@ class Compositor:
              f"--log={self.log}", f"--config={config}", "--idle-time=0"],
             env=dict(self.env, DISPLAY=server.name), stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
+        self.services = []
+        try:
+            self._start_services(bus)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start_services(self, bus):
         # weston says where Xwayland listens once the socket is there.
         self.xwayland = wait(self._xwayland_display, "weston's Xwayland")
         # The desktop's permission store, keeping its tables here, and the frontend.
-        self.services = []
         for command, name in (
                 (["/usr/libexec/xdg-permission-store", "--replace"],
                  "org.freedesktop.impl.portal.PermissionStore"),
@@ -181,7 +188,11 @@ class Compositor:
     def close(self):
         for process in self.services + [self.weston]:
             process.terminate()
-            process.wait()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
         shutil.rmtree(self.runtime, ignore_errors=True)
 
     def paste(self):
@@ -225,13 +236,11 @@ class InACompositor(unittest.TestCase):
         # Room right of weston's window, where the pointer starts: weston's X11
         # backend follows the pointer from the moment it enters its window.
         self.server = XServer(WIDTH + 100, HEIGHT).__enter__()
+        self.addCleanup(self.server.__exit__, None, None, None)
         self.session = Session(self.server)
+        self.addCleanup(self.session.close)
         self.compositor = Compositor(self.server, self.bus)
-
-    def tearDown(self):
-        self.compositor.close()
-        self.session.close()
-        self.server.__exit__(None, None, None)
+        self.addCleanup(self.compositor.close)
 
     def start(self, extra_env, without=()):
         """The program started in the compositor, once its window is active."""
