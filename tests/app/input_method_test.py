@@ -16,7 +16,7 @@ import unittest
 
 from Xlib import X
 
-from xharness import Session, XServer
+from xharness import Session, XServer, stop
 
 PROGRAM = os.path.abspath(sys.argv.pop(1))
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -137,12 +137,7 @@ class InputMethod:
             time.sleep(0.1)
 
     def close(self):
-        self.daemon.terminate()
-        try:
-            self.daemon.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.daemon.kill()
-            self.daemon.wait()
+        stop(self.daemon)
 
 
 class Typing:

@@ -21,7 +21,7 @@ import tempfile
 import time
 import unittest
 
-from xharness import Session, XServer
+from xharness import Session, XServer, stop
 
 PROGRAM = os.path.abspath(sys.argv.pop(1))
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -62,17 +62,6 @@ DefaultModule dummy
 """
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
-
-
-def stop(process):
-    """Ends a process: politely first, then for good. Orca's own shutdown on
-    SIGTERM can wait on a bus that is going away."""
-    process.terminate()
-    try:
-        process.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
 
 
 class Orca:

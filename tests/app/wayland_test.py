@@ -27,7 +27,7 @@ from gi.repository import Gio, GLib  # noqa: E402
 import Xlib.ext  # noqa: E402
 from Xlib import X, display  # noqa: E402
 
-from xharness import Session, XServer  # noqa: E402
+from xharness import Session, XServer, stop  # noqa: E402
 
 PROGRAM = sys.argv.pop(1)
 WIDTH, HEIGHT = 1024, 700
@@ -187,12 +187,7 @@ class Compositor:
 
     def close(self):
         for process in self.services + [self.weston]:
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+            stop(process)
         shutil.rmtree(self.runtime, ignore_errors=True)
 
     def paste(self):

@@ -16,6 +16,18 @@ from Xlib.ext import damage, xfixes, xtest  # noqa: F401  (registers the extensi
 from Xlib.protocol import event as xevent
 
 
+def stop(process, grace=10.0):
+    """Ends a process: politely first, then for good where it has not ended within
+    grace seconds (a desktop service's own shutdown can wait on a bus that is
+    going away)."""
+    process.terminate()
+    try:
+        process.wait(timeout=grace)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 class XServer:
     """Xvfb on the first free display number, for the length of a with block.
 
