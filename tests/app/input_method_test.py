@@ -15,6 +15,7 @@ import time
 import unittest
 
 from Xlib import X
+from Xlib.ext import damage
 
 from xharness import Session, XServer, stop
 
@@ -78,6 +79,12 @@ Layout=
 FCITX_CONFIG = """[Behavior]
 ActiveByDefault=True
 """
+
+
+def pixels(window, x, y, width, height):
+    """The colours in a rectangle of a window."""
+    data = window.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF).data
+    return {(data[i + 2], data[i + 1], data[i]) for i in range(0, len(data), 4)}
 
 
 class InputMethod:
@@ -187,15 +194,26 @@ class Typing:
             lambda: SELECTION not in self.pixels(*line)), "the text stays chosen")
 
     def pixels(self, x, y, width, height):
-        data = self.window.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF).data
-        return {(data[i + 2], data[i + 1], data[i]) for i in range(0, len(data), 4)}
+        return pixels(self.window, x, y, width, height)
 
     def open_dialog(self):
-        """色を入力 by its key, focused once it has drawn itself, as a user sees it."""
+        """色を入力 by its key, once it shows its first field's text chosen, as a user
+        sees that typing goes there: the field has the focus and the dialog is
+        active only then."""
         self.session.watch_drawing()
         self.type("Control_L+Shift_L+e")
         dialog, _ = self.session.drawn_in("色を入力")
         self.session.focus(dialog)
+        form1_damage = self.session.damage
+        self.session.damage = dialog.damage_create(damage.DamageReportNonEmpty)
+        try:
+            geometry = dialog.get_geometry()
+            self.assertTrue(self.session.wait_until(
+                lambda: SELECTION in pixels(dialog, 0, 0, geometry.width, geometry.height)),
+                "色を入力 shows no chosen text")
+        finally:
+            self.session.display.damage_destroy(self.session.damage)
+            self.session.damage = form1_damage
         return dialog
 
     def sample_text(self, timeout=30.0):
@@ -262,9 +280,9 @@ class Typing:
 
     def test_the_dialog_reads_what_mozc_types_in_full_width(self):
         dialog = self.open_dialog()
-        # ＃９００ in Mozc's Japanese mode: Enter commits it, a second Enter
-        # presses OK.
-        self.type("Shift_L+numbersign", "9", "0", "0", "Return", "Return")
+        # ９９００００ in Mozc's Japanese mode, a bare hex colour in full-width
+        # digits: Enter commits it, a second Enter presses OK.
+        self.type(*"990000", "Return", "Return")
         self.session.wait_for_unmap([dialog])
         self.assertTrue(self.session.wait_until(
             lambda: self.session.pixel(self.window, *SAMPLE) == (0x99, 0x00, 0x00)),
