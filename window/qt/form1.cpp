@@ -779,7 +779,7 @@ void Form1::PairChanged() {
     const bool panelShown = verdictPanel_ && verdictPanel_->isVisible();
     if (crossed && isActiveWindow())
         announcer_->Say(panelShown ? QString::fromStdString(VerdictLine(pair)) : words);
-    if (verdictPanel_ && verdictPanel_->isVisible())
+    if (panelShown)
         verdictPanel_->ShowPair(pair);
     if (visionWindow_ && visionWindow_->isVisible())
         visionWindow_->ShowPair(pair);
