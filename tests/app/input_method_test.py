@@ -38,6 +38,15 @@ def run_unprivileged_on_a_private_bus():
     command = ["dbus-run-session", f"--config-file={HERE}/bus/session.conf", "--",
                sys.executable, os.path.abspath(__file__), PROGRAM] + sys.argv[1:]
     if os.geteuid() == 0:
+        # nobody must reach this script, the bus's configuration and the program.
+        for path in (os.path.abspath(__file__), PROGRAM):
+            folder = os.path.dirname(path)
+            while folder != "/":
+                if not os.stat(folder).st_mode & 0o001:
+                    print(f"skipped: nobody may not enter {folder}, where the test and the "
+                          "program are; Mozc's server will not run as root")
+                    sys.exit(77)
+                folder = os.path.dirname(folder)
         command = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups",
                    "--"] + command
     env = dict(os.environ, TINTBOX_IM_TEST_BUS="1")
