@@ -153,8 +153,11 @@ class EndToEnd(unittest.TestCase):
                 program, window = self.start()
                 self.session.focus(window)
                 self.session.click(window, *self.at(SAMPLE_BOX_INSIDE))
+                # Each key once its menu shows: a key struck before is the box's.
                 self.session.press(*keys)
+                self.assertTrue(self.session.wait_for_popup())
                 self.session.press("o")
+                self.assertTrue(self.session.wait_for_popup())
                 self.session.press("s")
                 expected = "color: #000000; background-color: #FFFFFF;"
                 self.assertEqual(self.session.wait_for_clipboard(expected), expected)
