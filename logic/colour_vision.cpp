@@ -137,9 +137,6 @@ constexpr SeverityMatrices kTritanomaly{{
       {0.004733, 0.691367, 0.303900}}},
 }};
 
-// WCAG 2.2's relative luminance weights of linear sRGB.
-constexpr Triple kLuminance{0.2126, 0.7152, 0.0722};
-
 Matrix Product(const Matrix& a, const Matrix& b) {
     Matrix product{};
     for (std::size_t row = 0; row < 3; ++row) {
@@ -296,7 +293,7 @@ Triple SeenLinear(Vision vision, double severity, const Triple& linear) {
     case Vision::Tritanomaly:
         return Times(AnomalyMatrix(vision, severity), linear);
     case Vision::Achromatopsia: {
-        const double luminance = Dot(kLuminance, linear);
+        const double luminance = Dot(kLuminanceWeights, linear);
         return {luminance, luminance, luminance};
     }
     }

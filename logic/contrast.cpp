@@ -1,5 +1,7 @@
 #include "contrast.h"
 
+#include "colour_spaces.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,16 +9,15 @@ namespace tintbox {
 
 namespace {
 
-double Linear(int channel) {
-    const double value = channel / 255.0;
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+double Linear(ColourValue channel) {
+    return SrgbToLinear(channel / 255.0);
 }
 
 } // namespace
 
 double RelativeLuminance(ColourValue colour) {
-    return 0.2126 * Linear(colour & 0xFF) + 0.7152 * Linear((colour >> 8) & 0xFF) +
-           0.0722 * Linear((colour >> 16) & 0xFF);
+    return LuminanceOfLinear(Linear(colour & 0xFF), Linear((colour >> 8) & 0xFF),
+                             Linear((colour >> 16) & 0xFF));
 }
 
 double ContrastRatio(ColourValue first, ColourValue second) {

@@ -6,9 +6,18 @@
 
 #include "colour.h"
 
+#include <array>
 #include <string>
 
 namespace tintbox {
+
+// WCAG 2.2's weights of linear red, green and blue in relative luminance.
+inline constexpr std::array<double, 3> kLuminanceWeights{0.2126, 0.7152, 0.0722};
+
+// The relative luminance of linear sRGB channels.
+constexpr double LuminanceOfLinear(double red, double green, double blue) {
+    return kLuminanceWeights[0] * red + kLuminanceWeights[1] * green + kLuminanceWeights[2] * blue;
+}
 
 // 0 for black to 1 for white, from sRGB channels linearised with the
 // threshold 0.04045.

@@ -81,9 +81,9 @@ std::optional<ColourValue> NearestPassing(ColourValue current, ColourValue other
     const double lightest = target * (luminance + 0.05) - 0.05 - 1e-12;
     const auto& linear = LinearChannels();
     const auto luminanceOf = [&linear](const std::array<int, 3>& rgb) {
-        return 0.2126 * linear[static_cast<std::size_t>(rgb[0])] +
-               0.7152 * linear[static_cast<std::size_t>(rgb[1])] +
-               0.0722 * linear[static_cast<std::size_t>(rgb[2])];
+        return LuminanceOfLinear(linear[static_cast<std::size_t>(rgb[0])],
+                                 linear[static_cast<std::size_t>(rgb[1])],
+                                 linear[static_cast<std::size_t>(rgb[2])]);
     };
     // Whether some colour of the box may pass: luminance rises with each
     // channel, so the darkest corner bounds the darker side and the lightest

@@ -2,6 +2,8 @@
 
 #include "contrast.h"
 
+#include <algorithm>
+
 namespace tintbox {
 
 std::string_view VerdictWord(double ratio, double minimum) {
@@ -23,13 +25,32 @@ std::string VerdictWords(const ColourPair& pair, std::string_view separator) {
     return words.append(VerdictWord(ratio, kAaaRatio));
 }
 
+namespace {
+
+constexpr ColourValue kBlack = 0x000000, kWhite = 0xFFFFFF;
+
+} // namespace
+
 ColourPair ReadableColours(ColourValue window, ColourValue windowText, double minimum) {
     if (ContrastRatio(window, windowText) >= minimum)
         return {window, windowText};
-    constexpr ColourValue kBlack = 0x000000, kWhite = 0xFFFFFF;
     return ContrastRatio(window, kWhite) <= ContrastRatio(window, kBlack)
                ? ColourPair{kWhite, kBlack}
                : ColourPair{kBlack, kWhite};
+}
+
+void FrameColourChooser::Cover(ColourValue colour) {
+    if (colour != last_) {
+        last_ = colour;
+        lastOnBlack_ = ContrastRatio(colour, kBlack);
+        lastOnWhite_ = ContrastRatio(colour, kWhite);
+    }
+    leastOnBlack_ = std::min(leastOnBlack_, lastOnBlack_);
+    leastOnWhite_ = std::min(leastOnWhite_, lastOnWhite_);
+}
+
+ColourValue FrameColourChooser::Chosen() const {
+    return leastOnBlack_ >= leastOnWhite_ ? kBlack : kWhite;
 }
 
 } // namespace tintbox

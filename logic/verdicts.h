@@ -55,4 +55,21 @@ std::string VerdictWords(const ColourPair& pair, std::string_view separator = "ã
 // nearer the palette's window colour.
 ColourPair ReadableColours(ColourValue window, ColourValue windowText, double minimum = 7.0);
 
+// The colour of a focus frame drawn over a control: black or white, whichever
+// keeps the greater least contrast with every colour the frame covers (black
+// when they tie). Fed one covered colour at a time, so that a caller can walk
+// a control's pixels; a run of one colour is measured once.
+class FrameColourChooser {
+public:
+    void Cover(ColourValue colour);
+    ColourValue Chosen() const;
+
+private:
+    double leastOnBlack_ = 21;
+    double leastOnWhite_ = 21;
+    ColourValue last_ = -1; // no colour yet
+    double lastOnBlack_ = 21;
+    double lastOnWhite_ = 21;
+};
+
 } // namespace tintbox

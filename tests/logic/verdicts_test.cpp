@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tintbox {
 namespace {
 
@@ -75,6 +77,32 @@ TEST(Verdicts, PanelColoursReachSevenToOne) {
         const ColourPair colours = ReadableColours(c.window, c.windowText);
         EXPECT_EQ(colours, c.expected);
         EXPECT_GE(ContrastRatio(colours.background, colours.text), 7.0);
+    }
+}
+
+// A focus frame over what a scroll bar shows: its buttons, track and thumb.
+struct FrameCase {
+    const char* name;
+    std::vector<ColourValue> covered;
+    ColourValue expected;
+};
+
+TEST(Verdicts, FocusFrameStandsOutFromEveryColourItCovers) {
+    const FrameCase cases[] = {
+        {"a light palette's greys", {0xF0F0F0, 0xCDCDCD, 0x606060}, 0x000000},
+        {"a dark palette's greys", {0x2A2A2A, 0x3C3C3C, 0xA0A0A0}, 0xFFFFFF},
+        // A light track and a dark thumb: the colour each frame stands out
+        // from least decides (#303030 on black 1.59:1, #C0C0C0 on white 1.78:1).
+        {"a light track, a dark thumb", {0xC0C0C0, 0xC0C0C0, 0x303030, 0xC0C0C0}, 0xFFFFFF},
+        {"a mid grey nearer black", {0x777777}, 0x000000},
+        {"nothing covered", {}, 0x000000},
+    };
+    for (const FrameCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameColourChooser chooser;
+        for (const ColourValue colour : c.covered)
+            chooser.Cover(colour);
+        EXPECT_EQ(chooser.Chosen(), c.expected);
     }
 }
 
