@@ -36,37 +36,47 @@ inline constexpr std::array<ColourSubmenu, 4> kColourSubmenus{{
     {ColourMenu::Screen, "画面から取る", 'G'},
 }};
 
+// Where a chosen command goes: ColourCommands acts on the pair (a copy, a
+// paste, a fix, undo), or the window opens or toggles one of its own.
+enum class CommandRoute { Pair, VerdictPanel, VisionWindow, EntryDialog, Pick };
+
 struct ColourMenuItem {
     ColourCommand command;
+    CommandRoute route;
     ColourMenu menu;
     std::string_view label; // the copy items add the colour they copy
     char mnemonic;          // the key that chooses the item in the open menu
     char shortcut;          // Ctrl+Shift and this letter from any control; 0 for none
 };
 
-inline constexpr std::array<ColourMenuItem, 20> kColourMenu{{
-    {ColourCommand::CopyBackground, ColourMenu::Copy, "背景色をコピー", 'B', 0},
-    {ColourCommand::CopyText, ColourMenu::Copy, "文字色をコピー", 'F', 0},
-    {ColourCommand::CopyCss, ColourMenu::Copy, "CSS をコピー", 'S', 'C'},
-    {ColourCommand::PasteBackground, ColourMenu::Paste, "背景色として貼り付け", 'B', 0},
-    {ColourCommand::PasteText, ColourMenu::Paste, "文字色として貼り付け", 'F', 0},
-    {ColourCommand::PastePair, ColourMenu::Paste, "背景色と文字色を貼り付け", 'P', 0},
-    {ColourCommand::Swap, ColourMenu::Adjust, "背景色と文字色を入れ替え", 'X', 'X'},
-    {ColourCommand::FixTextAa, ColourMenu::Adjust, "文字色を AA に (4.5:1)", 'A', 0},
-    {ColourCommand::FixTextAaa, ColourMenu::Adjust, "文字色を AAA に (7:1)", 'S', 0},
-    {ColourCommand::FixBackgroundAa, ColourMenu::Adjust, "背景色を AA に (4.5:1)", 'D', 0},
-    {ColourCommand::FixBackgroundAaa, ColourMenu::Adjust, "背景色を AAA に (7:1)", 'F', 0},
-    {ColourCommand::FixTextLarge, ColourMenu::Adjust, "大きな文字の AA に (3:1)", 'L', 0},
-    {ColourCommand::PickBackground, ColourMenu::Screen, "画面から背景色を取る", 'B', 'B'},
-    {ColourCommand::PickText, ColourMenu::Screen, "画面から文字色を取る", 'F', 'T'},
-    // Not Ctrl+Shift+Z: in the sample box that is the redo of its typing.
-    {ColourCommand::UndoColours, ColourMenu::Top, "色を元に戻す", 'Z', 'M'},
-    {ColourCommand::RedoColours, ColourMenu::Top, "色をやり直す", 'Y', 'Y'},
-    {ColourCommand::EnterColours, ColourMenu::Top, "色を入力…", 'E', 'E'},
-    {ColourCommand::ShowVerdict, ColourMenu::Top, "判定を表示", 'H', 'R'},
-    {ColourCommand::ShowVision, ColourMenu::Top, "見え方…", 'K', 'V'},
-    {ColourCommand::CopyVerdict, ColourMenu::Top, "判定をコピー: ", 'V', 0},
-}};
+inline constexpr std::array<ColourMenuItem, 20> kColourMenu = [] {
+    using enum ColourCommand;
+    using enum CommandRoute;
+    using enum ColourMenu;
+    return std::array<ColourMenuItem, 20>{{
+        {CopyBackground, Pair, Copy, "背景色をコピー", 'B', 0},
+        {CopyText, Pair, Copy, "文字色をコピー", 'F', 0},
+        {CopyCss, Pair, Copy, "CSS をコピー", 'S', 'C'},
+        {PasteBackground, Pair, Paste, "背景色として貼り付け", 'B', 0},
+        {PasteText, Pair, Paste, "文字色として貼り付け", 'F', 0},
+        {PastePair, Pair, Paste, "背景色と文字色を貼り付け", 'P', 0},
+        {Swap, Pair, Adjust, "背景色と文字色を入れ替え", 'X', 'X'},
+        {FixTextAa, Pair, Adjust, "文字色を AA に (4.5:1)", 'A', 0},
+        {FixTextAaa, Pair, Adjust, "文字色を AAA に (7:1)", 'S', 0},
+        {FixBackgroundAa, Pair, Adjust, "背景色を AA に (4.5:1)", 'D', 0},
+        {FixBackgroundAaa, Pair, Adjust, "背景色を AAA に (7:1)", 'F', 0},
+        {FixTextLarge, Pair, Adjust, "大きな文字の AA に (3:1)", 'L', 0},
+        {PickBackground, Pick, Screen, "画面から背景色を取る", 'B', 'B'},
+        {PickText, Pick, Screen, "画面から文字色を取る", 'F', 'T'},
+        // Not Ctrl+Shift+Z: in the sample box that is the redo of its typing.
+        {UndoColours, Pair, Top, "色を元に戻す", 'Z', 'M'},
+        {RedoColours, Pair, Top, "色をやり直す", 'Y', 'Y'},
+        {EnterColours, EntryDialog, Top, "色を入力…", 'E', 'E'},
+        {ShowVerdict, VerdictPanel, Top, "判定を表示", 'H', 'R'},
+        {ShowVision, VisionWindow, Top, "見え方…", 'K', 'V'},
+        {CopyVerdict, Pair, Top, "判定をコピー: ", 'V', 0},
+    }};
+}();
 
 // The item of a command.
 constexpr const ColourMenuItem& MenuItem(ColourCommand command) {

@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QShortcut>
 
@@ -157,70 +156,29 @@ Form1::Form1(QWidget* parent) : QWidget(parent), announcer_(new Announcer(*this)
     scrollBars_.front()->setFocus();
 }
 
-namespace {
+// The picker's type is complete here.
+Form1::~Form1() = default;
 
-// As much of the clipboard's text as a colour can be, in UTF-8.
-std::string ColourClipboard() {
+std::string Form1::ColourClipboard() const {
     return QApplication::clipboard()
         ->text()
         .left(static_cast<qsizetype>(kLongestColourText) + 1)
         .toStdString();
 }
 
-} // namespace
-
-// The picker's type is complete here.
-Form1::~Form1() = default;
-
-QString Form1::Label(layout::ColourCommand command) const {
-    const ColourPair pair = CurrentPair(*this);
-    return QString::fromStdString(
-        layout::MenuText(command, pair, commands_.Detail(command, pair, ColourClipboard())));
+void Form1::CopyToClipboard(const std::string& text) {
+    QApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
-bool Form1::Enabled(layout::ColourCommand command) const {
-    return commands_.CanRun(command, CurrentPair(*this), ColourClipboard());
+void Form1::SetBar(ScrollBar bar, ChannelValue value) {
+    scrollBars_[static_cast<std::size_t>(bar)]->setValue(value);
 }
 
-void Form1::Run(layout::ColourCommand command) {
-    // The dialog takes the focus, and gives it back as it closes.
-    if (command == layout::ColourCommand::EnterColours) {
-        OpenEntryDialog();
-        return;
-    }
-    // So does the views window, for its slider.
-    if (command == layout::ColourCommand::ShowVision) {
-        ToggleVisionWindow();
-        return;
-    }
-    // And the screen picker, until a colour is taken or the pick cancelled.
-    if (const std::optional<PickRole> role = PickRoleOf(command)) {
-        StartPick(*role);
-        return;
-    }
-    // A command acts on the pair, never on where the user is.
+void Form1::KeepingFocus(const std::function<void()>& act) {
     const QPointer<QWidget> focus = QApplication::focusWidget();
-    const auto restoreFocus = qScopeGuard([&focus] {
-        if (focus && !focus->hasFocus())
-            focus->setFocus(Qt::OtherFocusReason);
-    });
-    if (command == layout::ColourCommand::ShowVerdict) {
-        ToggleVerdictPanel();
-        return;
-    }
-    const CommandOutcome outcome = commands_.Run(command, CurrentPair(*this), ColourClipboard());
-    if (outcome.copy)
-        QApplication::clipboard()->setText(QString::fromStdString(*outcome.copy));
-    if (outcome.pair)
-        SetPair(*outcome.pair);
-}
-
-void Form1::SetPair(const ColourPair& pair) {
-    // Each bar whose value changes notifies once, and its handler runs as
-    // for a user's step; a bar that keeps its value stays quiet.
-    const std::array<ChannelValue, 6> values = BarValues(pair);
-    for (std::size_t i = 0; i < values.size(); ++i)
-        scrollBars_[i]->setValue(values[i]);
+    act();
+    if (focus && !focus->hasFocus())
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::ToggleVerdictPanel() {
@@ -257,16 +215,13 @@ void Form1::ToggleVisionWindow() {
     visionWindow_->activateWindow();
 }
 
-void Form1::StartPick(PickRole role) {
+void Form1::StartPick(PickRole role, ColourValue other) {
     // Built on first use, so that start-up stays as it was.
     if (!fromScreen_) {
-        fromScreen_ =
-            std::make_unique<ColourFromScreen>(*this, [this](PickRole taken, ColourValue colour) {
-                const ColourPair before = CurrentPair(*this);
-                SetPair(*commands_.Set(before, WithTaken(before, taken, colour)).pair);
-            });
+        fromScreen_ = std::make_unique<ColourFromScreen>(
+            *this, [this](PickRole taken, ColourValue colour) { commands_.Take(taken, colour); });
     }
-    fromScreen_->Start(role, OtherColour(CurrentPair(*this), role));
+    fromScreen_->Start(role, other);
 }
 
 void Form1::OpenEntryDialog() {
@@ -275,7 +230,7 @@ void Form1::OpenEntryDialog() {
         entryDialog_ = new ColourEntryDialog(this);
         connect(entryDialog_, &QDialog::accepted, this, [this] {
             if (const std::optional<ColourPair> chosen = entryDialog_->Chosen())
-                SetPair(*commands_.Set(CurrentPair(*this), *chosen).pair);
+                commands_.Set(*chosen);
         });
         // Back to the control that had the focus, however the dialog closes.
         connect(entryDialog_, &QDialog::finished, this, [this] {
@@ -290,46 +245,45 @@ void Form1::OpenEntryDialog() {
 }
 
 void Form1::AddColourCommands(QMenu& menu) {
-    const auto addItems = [this](QMenu& to, layout::ColourMenu where) {
-        for (const layout::ColourMenuItem& item : layout::kColourMenu) {
-            if (item.menu != where)
-                continue;
-            QAction* action = to.addAction(Label(item.command));
-            action->setEnabled(Enabled(item.command));
-            if (item.shortcut)
+    QMenu* into = &menu;
+    for (const layout::MenuLine& line : commands_.Menu()) {
+        const QString text = QString::fromStdString(line.text);
+        switch (line.kind) {
+        case layout::MenuLine::Kind::Separator:
+            menu.addSeparator();
+            into = &menu;
+            break;
+        case layout::MenuLine::Kind::Submenu:
+            into = menu.addMenu(text);
+            break;
+        case layout::MenuLine::Kind::Item: {
+            QAction* action = (line.inSubmenu ? into : &menu)->addAction(text);
+            action->setEnabled(line.enabled);
+            if (const layout::ColourMenuItem& item = layout::MenuItem(line.command); item.shortcut)
                 action->setShortcut(ShortcutKeys(item));
             connect(action, &QAction::triggered, this,
-                    [this, command = item.command] { Run(command); });
+                    [this, command = line.command] { Run(command); });
+            break;
         }
-    };
-    menu.addSeparator();
-    for (const layout::ColourSubmenu& submenu : layout::kColourSubmenus) {
-        addItems(*menu.addMenu(
-                     QString::fromStdString(layout::WithMnemonic(submenu.label, submenu.mnemonic))),
-                 submenu.menu);
+        }
     }
-    menu.addSeparator();
-    addItems(menu, layout::ColourMenu::Top);
 }
 
 void Form1::PairChanged() {
-    const ColourPair pair = CurrentPair(*this);
-    const QString description = QString::fromStdString(PairDescription(pair));
+    const bool panelShown = verdictPanel_ && verdictPanel_->isVisible();
+    const layout::PairTexts texts = commands_.PairChanged(panelShown);
+    const QString description = QString::fromStdString(texts.description);
     sample_->setToolTip(description);
     sample_->setAccessibleDescription(description);
-    const QString words = QString::fromStdString(VerdictWords(pair));
-    bool crossed = false;
-    for (QScrollBar* bar : scrollBars_) {
-        if (bar->accessibleDescription() != words) {
+    if (texts.crossed) {
+        const QString words = QString::fromStdString(texts.verdictWords);
+        for (QScrollBar* bar : scrollBars_)
             bar->setAccessibleDescription(words);
-            crossed = true;
-        }
+        // A step across AA or AAA is heard where the focus stays.
+        if (isActiveWindow())
+            announcer_->Say(QString::fromStdString(texts.heard));
     }
-    // A step across AA or AAA is heard where the focus stays; with the verdict
-    // panel open, with the ratio it shows.
-    const bool panelShown = verdictPanel_ && verdictPanel_->isVisible();
-    if (crossed && isActiveWindow())
-        announcer_->Say(panelShown ? QString::fromStdString(VerdictLine(pair)) : words);
+    const ColourPair pair = CurrentPair(*this);
     if (panelShown)
         verdictPanel_->ShowPair(pair);
     if (visionWindow_ && visionWindow_->isVisible())

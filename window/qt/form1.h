@@ -8,21 +8,19 @@
 // run time: resizing the window moves no control. Controls without a font of
 // their own take the desktop's family at the layout's dialog font size. The
 // sample box shows the bars' pair from the start. Its menu and the window's
-// shortcuts copy, paste, swap and adjust the pair of colours, always by
-// setting the bars, and show the verdict panel and the views window. Each widget's objectName is
-// its control name, so callers find controls with findChild.
+// shortcuts run the colour commands, which MixerCommands decides; Form1 gives
+// it the clipboard, the bars and its side windows. Each widget's objectName
+// is its control name, so callers find controls with findChild.
 
-#include "colour_commands.h"
-#include "colour_pair.h"
-#include "mixer.h"
-#include "pair_commands.h"
-#include "picked_colour.h"
+#include "mixer_commands.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 
 class QLabel;
 class QMenu;
@@ -37,7 +35,7 @@ class VisionWindow;
 class ColourFromScreen;
 class Announcer;
 
-class Form1 final : public QWidget, public MixerView {
+class Form1 final : public QWidget, public layout::MixerWindow {
 public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
@@ -47,22 +45,21 @@ public:
     void SetSampleForeColour(ColourValue colour) override;
     void SetCaption(Readout readout, std::string_view text) override;
 
-    // The colour commands of the sample box's menu and the shortcuts:
-    // what a command's item says, whether it can run now, and running it.
-    QString Label(layout::ColourCommand command) const;
-    bool Enabled(layout::ColourCommand command) const;
-    void Run(layout::ColourCommand command);
+    // Runs a colour command, as its item or its shortcut does.
+    void Run(layout::ColourCommand command) { commands_.Run(command); }
 
 private:
-    // Sets the bars to show pair.
-    void SetPair(const ColourPair& pair);
+    // What the controller asks of the window.
+    std::string ColourClipboard() const override;
+    void CopyToClipboard(const std::string& text) override;
+    void SetBar(ScrollBar bar, ChannelValue value) override;
+    void KeepingFocus(const std::function<void()>& act) override;
+    void ToggleVerdictPanel() override;
+    void ToggleVisionWindow() override;
+    void OpenEntryDialog() override;
+    void StartPick(PickRole role, ColourValue other) override;
+
     void AddColourCommands(QMenu& menu);
-    void ToggleVerdictPanel();
-    void ToggleVisionWindow();
-    // Takes a colour of the pair from the screen, and sets it as any colour
-    // command does, to be undone as one.
-    void StartPick(PickRole role);
-    void OpenEntryDialog();
     // After each change of the pair: the sample box's tooltip and accessible
     // description (the pair, its ratio and verdicts), the bars' descriptions
     // (the verdicts alone), told to screen readers where they change, the
@@ -78,7 +75,7 @@ private:
     std::unique_ptr<ColourFromScreen> fromScreen_; // built on first use
     QPointer<QWidget> focusBeforeEntry_;
     Announcer* announcer_ = nullptr;
-    ColourCommands commands_; // and the history of the pairs they set
+    layout::MixerCommands commands_{*this};
 };
 
 } // namespace tintbox::qt
