@@ -208,7 +208,11 @@ class EndToEnd(unittest.TestCase):
         _, window = self.start(*ARGUMENTS)
         self.assertEqual(window.get_geometry().width, geometry.width)
         self.assertEqual(window.get_geometry().height, geometry.height)
-        self.assertTrue(self.client_image(window) == plain, "the window looks different")
+        # Compared once the window has drawn what it will: on a busy machine a
+        # control may still be painting when the first frame is complete.
+        self.session.wait_until(lambda: self.client_image(window) == plain, timeout=10)
+        rows = [y for y, row in enumerate(self.client_image(window)) if row != plain[y]]
+        self.assertEqual(rows, [], "the window looks different in these rows")
 
 
 if __name__ == "__main__":

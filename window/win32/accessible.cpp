@@ -184,6 +184,11 @@ LRESULT CALLBACK AnswerWithSpokenText(HWND control, UINT message, WPARAM wParam,
 
 } // namespace
 
+void SetSpokenName(HWND control, std::wstring name) {
+    if (auto* text = static_cast<SpokenText*>(GetPropW(control, kSpokenTextProperty)))
+        text->name = std::move(name);
+}
+
 void SetSpokenDescription(HWND control, std::wstring description) {
     if (auto* text = static_cast<SpokenText*>(GetPropW(control, kSpokenTextProperty)))
         text->description = std::move(description);

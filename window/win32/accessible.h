@@ -25,8 +25,9 @@ struct SpokenText {
 // Lasts as long as the control; the control must belong to this thread.
 void SetSpokenText(HWND control, SpokenText text);
 
-// A new description for a control given spoken text; what a screen reader
-// asks from then on gets it.
+// A new name or description for a control given spoken text; what a screen
+// reader asks from then on gets it.
+void SetSpokenName(HWND control, std::wstring name);
 void SetSpokenDescription(HWND control, std::wstring description);
 
 } // namespace tintbox::win32

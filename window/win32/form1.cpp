@@ -1,17 +1,11 @@
 #include "form1.h"
 
 #include "accessible.h"
-#include "colour_entry_dialog.h"
-#include "colour_pair.h"
+#include "clipboard.h"
 #include "colour_text.h"
 #include "dpi.h"
-#include "fallback_font.h"
-#include "japanese_face.h"
 #include "layout.h"
-#include "line_breaks.h"
 #include "owned_window.h"
-#include "verdict_panel.h"
-#include "verdicts.h"
 #include "wide_text.h"
 
 #include <commctrl.h>
@@ -19,8 +13,9 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,185 +49,12 @@ ControlClass ClassOf(layout::ControlKind kind, bool drawnCaptions) {
     return {};
 }
 
-std::unique_ptr<FallbackFont> CreateGothic(const layout::FontSpec& entry,
-                                           const std::vector<Face>& faces, UINT dpi) {
-    return std::make_unique<FallbackFont>(faces, MulDiv(entry.points, static_cast<int>(dpi), 72),
-                                          entry.weight, static_cast<BYTE>(entry.charset));
-}
+// The window's own items follow the editing commands, with ids from here
+// on, in the command table's order; so do the shortcuts' accelerators.
+constexpr UINT kFirstExtra = SampleBox::kFirstFreeId;
 
-// Every character that the window itself writes in the gothic face.
-std::wstring GothicTexts() {
-    std::wstring texts;
-    for (const layout::ControlSpec& entry : layout::kForm1Controls) {
-        if (entry.font != layout::FontRole::Default)
-            texts += Widen(entry.text);
-    }
-    return texts;
-}
-
-// The stock GUI font is sized for the system DPI; scale it to the window's.
-HFONT CreateDefaultFont(UINT dpi) {
-    LOGFONTW font{};
-    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font);
-    font.lfHeight = MulDiv(font.lfHeight, static_cast<int>(dpi), static_cast<int>(SystemDpi()));
-    return CreateFontIndirectW(&font);
-}
-
-// Each line break becomes one space, CR LF together one, as on Linux.
-std::wstring OnOneLine(const std::wstring& text) {
-    const std::u16string folded = FoldLineBreaks(std::u16string(text.begin(), text.end()), 0).text;
-    return std::wstring(folded.begin(), folded.end());
-}
-
-// The clipboard's text, or its first longest characters.
-std::wstring ClipboardText(HWND owner, std::size_t longest = std::wstring::npos) {
-    std::wstring text;
-    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner))
-        return text;
-    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
-            const std::size_t room = GlobalSize(data) / sizeof(wchar_t);
-            text.assign(characters, wcsnlen(characters, std::min(room, longest)));
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
-
-// As much of the clipboard's text as a colour can be, in UTF-8.
-std::string ColourClipboard(HWND owner) {
-    return Narrow(ClipboardText(owner, kLongestColourText + 1));
-}
-
-// Puts text on the clipboard, as a user's copy does.
-void SetClipboardText(HWND owner, const std::wstring& text) {
-    if (!OpenClipboard(owner))
-        return;
-    EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    if (const HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        if (void* memory = GlobalLock(data)) {
-            std::memcpy(memory, text.c_str(), bytes);
-            GlobalUnlock(data);
-            if (!SetClipboardData(CF_UNICODETEXT, data))
-                GlobalFree(data);
-        } else {
-            GlobalFree(data);
-        }
-    }
-    CloseClipboard();
-}
-
-// Pastes the clipboard's text over the selection, on one line, as one step
-// that Ctrl+Z takes back.
-void PasteOnOneLine(HWND edit) {
-    if (GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY)
-        return;
-    if (!IsClipboardFormatAvailable(CF_UNICODETEXT))
-        return;
-    SendMessageW(edit, EM_REPLACESEL, TRUE,
-                 reinterpret_cast<LPARAM>(OnOneLine(ClipboardText(edit)).c_str()));
-}
-
-// The sample box's context menu: the edit control's own commands, in
-// Japanese, with a Paste that keeps the pasted lines on one line.
-enum EditCommand : UINT { kUndo = 1, kCut, kCopy, kPaste, kDelete, kSelectAll };
-
-// The window's own items follow the editing commands, with ids from here on.
-constexpr UINT kFirstExtra = 100;
-
-// The edit control's commands, each enabled as the box stands now.
-HMENU EditMenu(HWND edit) {
-    DWORD start = 0, end = 0;
-    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const bool selection = start != end;
-    const bool writable = !(GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY);
-    const bool canUndo = writable && SendMessageW(edit, EM_CANUNDO, 0, 0);
-    const bool canPaste = writable && IsClipboardFormatAvailable(CF_UNICODETEXT);
-    const bool hasText = GetWindowTextLengthW(edit) > 0;
-    struct Item {
-        EditCommand command;
-        const wchar_t* text;
-        bool enabled;
-    };
-    const Item items[] = {
-        {kUndo, L"元に戻す(&U)", canUndo},
-        {kCut, L"切り取り(&T)", writable && selection},
-        {kCopy, L"コピー(&C)", selection},
-        {kPaste, L"貼り付け(&P)", canPaste},
-        {kDelete, L"削除(&D)", writable && selection},
-        {kSelectAll, L"すべて選択(&A)", hasText},
-    };
-    const HMENU menu = CreatePopupMenu();
-    for (const Item& item : items) {
-        if (item.command == kCut || item.command == kSelectAll)
-            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        AppendMenuW(menu, MF_STRING | (item.enabled ? UINT{MF_ENABLED} : UINT{MF_GRAYED}),
-                    item.command, item.text);
-    }
-    return menu;
-}
-
-void RunEditCommand(HWND edit, UINT command) {
-    switch (command) {
-    case kUndo:
-        SendMessageW(edit, EM_UNDO, 0, 0);
-        break;
-    case kCut:
-        SendMessageW(edit, WM_CUT, 0, 0);
-        break;
-    case kCopy:
-        SendMessageW(edit, WM_COPY, 0, 0);
-        break;
-    case kPaste:
-        PasteOnOneLine(edit);
-        break;
-    case kDelete:
-        SendMessageW(edit, WM_CLEAR, 0, 0);
-        break;
-    case kSelectAll:
-        SendMessageW(edit, EM_SETSEL, 0, -1);
-        break;
-    default:
-        break;
-    }
-}
-
-// The sample box as a user pastes into it. Every road to a paste ends in
-// PasteOnOneLine: WM_PASTE, Ctrl+V and Shift+Insert (which edit controls
-// handle without WM_PASTE on some systems), and the context menu, which is
-// our own so that its Paste does too. The edit control alone would keep only
-// the text before the first line break.
-LRESULT CALLBACK SampleBoxProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                               DWORD_PTR data) {
-    const auto held = [](int key) { return GetKeyState(key) < 0; };
-    switch (message) {
-    case WM_PASTE:
-        PasteOnOneLine(edit);
-        return 0;
-    case WM_CHAR:
-        if (wParam == 0x16) { // Ctrl+V
-            PasteOnOneLine(edit);
-            return 0;
-        }
-        break;
-    case WM_KEYDOWN:
-        if (wParam == VK_INSERT && held(VK_SHIFT) && !held(VK_CONTROL) && !held(VK_MENU)) {
-            PasteOnOneLine(edit);
-            return 0;
-        }
-        break;
-    case WM_CONTEXTMENU:
-        reinterpret_cast<Form1*>(data)->ShowSampleMenu(lParam);
-        return 0;
-    case WM_MOUSEWHEEL:
-        // The window steps the scroll bar under the pointer, if any.
-        return SendMessageW(GetParent(edit), message, wParam, lParam);
-    default:
-        break;
-    }
-    return DefSubclassProc(edit, message, wParam, lParam);
+UINT CommandId(layout::ColourCommand command) {
+    return kFirstExtra + static_cast<UINT>(&layout::MenuItem(command) - layout::kColourMenu.data());
 }
 
 // A channel scroll bar hands the wheel to the window, which steps the bar
@@ -242,6 +64,30 @@ LRESULT CALLBACK ScrollBarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lPa
     if (message == WM_MOUSEWHEEL)
         return SendMessageW(GetParent(bar), message, wParam, lParam);
     return DefSubclassProc(bar, message, wParam, lParam);
+}
+
+// What the Windows scroll bar's codes ask; nothing for SB_THUMBTRACK and
+// SB_ENDSCROLL, for which nothing moves until the thumb is let go.
+std::optional<layout::ScrollStep> StepOf(int code) {
+    using layout::ScrollStep;
+    switch (code) {
+    case SB_LINELEFT:
+        return ScrollStep::LineLeft;
+    case SB_LINERIGHT:
+        return ScrollStep::LineRight;
+    case SB_PAGELEFT:
+        return ScrollStep::PageLeft;
+    case SB_PAGERIGHT:
+        return ScrollStep::PageRight;
+    case SB_LEFT:
+        return ScrollStep::ToLeft;
+    case SB_RIGHT:
+        return ScrollStep::ToRight;
+    case SB_THUMBPOSITION:
+        return ScrollStep::ToThumb;
+    default:
+        return std::nullopt;
+    }
 }
 
 int Pixels(layout::Twips twips, UINT dpi) {
@@ -292,25 +138,12 @@ std::unique_ptr<Form1> Form1::Create(HINSTANCE instance) {
 
     // Ctrl+Shift and a letter run a colour command from any control.
     std::vector<ACCEL> keys;
-    for (std::size_t row = 0; row < layout::kColourMenu.size(); ++row) {
-        if (const char letter = layout::kColourMenu[row].shortcut)
-            keys.push_back({FVIRTKEY | FCONTROL | FSHIFT, static_cast<WORD>(letter),
-                            static_cast<WORD>(kFirstExtra + row)});
+    for (const layout::ColourMenuItem& item : layout::kColourMenu) {
+        if (item.shortcut)
+            keys.push_back({FVIRTKEY | FCONTROL | FSHIFT, static_cast<WORD>(item.shortcut),
+                            static_cast<WORD>(CommandId(item.command))});
     }
     form->accelerators_ = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
-
-    // The sample box's tooltip says what its accessible description says.
-    form->tooltip_ = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                     form->window_, nullptr, instance, nullptr);
-    SendMessageW(form->tooltip_, TTM_SETMAXTIPWIDTH, 0, 600);
-    TOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = form->window_;
-    tool.uId = reinterpret_cast<UINT_PTR>(form->sample_);
-    tool.lpszText = form->description_.data();
-    SendMessageW(form->tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     form->instance_ = instance;
     form->PairChanged();
     return form;
@@ -319,9 +152,6 @@ std::unique_ptr<Form1> Form1::Create(HINSTANCE instance) {
 Form1::~Form1() {
     if (window_)
         DestroyWindow(window_);
-    FreeFonts();
-    if (backBrush_)
-        DeleteObject(backBrush_);
     if (accelerators_)
         DestroyAcceleratorTable(accelerators_);
 }
@@ -351,8 +181,8 @@ void Form1::CreateControls(HINSTANCE instance) {
             // Zero would also mean the largest limit, but only for some
             // versions of the control; the largest value says it plainly.
             SendMessageW(control, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
-            SetWindowSubclass(control, SampleBoxProc, 0, reinterpret_cast<DWORD_PTR>(this));
-            sample_ = control;
+            sample_ = std::make_unique<SampleBox>(control, instance,
+                                                  [this](LPARAM at) { ShowSampleMenu(at); });
         }
         if (entry.bar) {
             scrollBars_[static_cast<std::size_t>(*entry.bar)] = control;
@@ -373,30 +203,16 @@ void Form1::CreateControls(HINSTANCE instance) {
 
 void Form1::PlaceControls(UINT dpi) {
     // The old fonts go once no control holds them.
-    std::unique_ptr<FallbackFont> oldFonts[] = {
-        std::exchange(captionFont_, CreateGothic(layout::kCaptionFont, gothicFaces_, dpi)),
-        std::exchange(sampleFont_, CreateGothic(layout::kSampleFont, gothicFaces_, dpi))};
-    const HFONT oldDefault = std::exchange(defaultFont_, CreateDefaultFont(dpi));
+    const std::unique_ptr<FormFonts> old =
+        std::exchange(fonts_, std::make_unique<FormFonts>(gothicFaces_, dpi));
     for (std::size_t row = 0; row < layout::kForm1Controls.size(); ++row) {
         const layout::ControlSpec& entry = layout::kForm1Controls[row];
         SetWindowPos(controls_[row], nullptr, Pixels(entry.left, dpi), Pixels(entry.top, dpi),
                      Pixels(entry.width, dpi), Pixels(entry.height, dpi),
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        const HFONT font = entry.font == layout::FontRole::Caption  ? captionFont_->Primary()
-                           : entry.font == layout::FontRole::Sample ? sampleFont_->Primary()
-                                                                    : defaultFont_;
-        SendMessageW(controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+        SendMessageW(controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->For(entry.font)),
+                     TRUE);
     }
-    if (oldDefault)
-        DeleteObject(oldDefault);
-}
-
-void Form1::FreeFonts() {
-    captionFont_.reset();
-    sampleFont_.reset();
-    if (defaultFont_)
-        DeleteObject(defaultFont_);
-    defaultFont_ = nullptr;
 }
 
 void Form1::Show(int showCommand) {
@@ -418,46 +234,31 @@ bool Form1::TranslateDialogMessage(MSG& message) {
 }
 
 std::wstring Form1::Label(layout::ColourCommand command) const {
-    const ColourPair pair = CurrentPair(*this);
-    std::wstring label = Widen(
-        layout::MenuText(command, pair, commands_.Detail(command, pair, ColourClipboard(window_))));
+    std::wstring label = Widen(commands_.Label(command));
     if (const char letter = layout::MenuItem(command).shortcut)
         label += std::wstring(L"\tCtrl+Shift+") + static_cast<wchar_t>(letter);
     return label;
 }
 
 bool Form1::Enabled(layout::ColourCommand command) const {
-    return commands_.CanRun(command, CurrentPair(*this), ColourClipboard(window_));
+    return commands_.Enabled(command);
 }
 
-void Form1::Run(layout::ColourCommand command) {
-    // The dialog takes the focus; the window has it back as it closes.
-    if (command == layout::ColourCommand::EnterColours) {
-        OpenEntryDialog();
-        return;
-    }
-    // So does the views window, for its trackbar.
-    if (command == layout::ColourCommand::ShowVision) {
-        ToggleVisionWindow();
-        return;
-    }
-    // And the screen picker, until a colour is taken or the pick cancelled.
-    if (const std::optional<PickRole> role = PickRoleOf(command)) {
-        StartPick(*role);
-        return;
-    }
-    // A command acts on the pair, never on where the user is.
+std::string Form1::ColourClipboard() const {
+    return Narrow(ClipboardText(window_, kLongestColourText + 1));
+}
+
+void Form1::CopyToClipboard(const std::string& text) {
+    SetClipboardText(window_, Widen(text));
+}
+
+void Form1::SetBar(ScrollBar bar, ChannelValue value) {
+    Scroll(scrollBars_[static_cast<std::size_t>(bar)], layout::ScrollStep::ToThumb, value);
+}
+
+void Form1::KeepingFocus(const std::function<void()>& act) {
     const HWND focus = GetFocus();
-    if (command == layout::ColourCommand::ShowVerdict) {
-        ToggleVerdictPanel();
-    } else {
-        const CommandOutcome outcome =
-            commands_.Run(command, CurrentPair(*this), ColourClipboard(window_));
-        if (outcome.copy)
-            SetClipboardText(window_, Widen(*outcome.copy));
-        if (outcome.pair)
-            SetPair(*outcome.pair);
-    }
+    act();
     if (focus && GetFocus() != focus && IsWindow(focus))
         SetFocus(focus);
 }
@@ -465,10 +266,9 @@ void Form1::Run(layout::ColourCommand command) {
 void Form1::OpenEntryDialog() {
     // Built on first use, so that start-up stays as it was.
     if (!entryDialog_)
-        entryDialog_ = ColourEntryDialog::Create(
-            instance_, window_, gothicFaces_.front().name, [this](ColourPair chosen) {
-                SetPair(*commands_.Set(CurrentPair(*this), chosen).pair);
-            });
+        entryDialog_ =
+            ColourEntryDialog::Create(instance_, window_, gothicFaces_.front().name,
+                                      [this](ColourPair chosen) { commands_.Set(chosen); });
     if (entryDialog_)
         entryDialog_->Start(CurrentPair(*this));
 }
@@ -502,157 +302,92 @@ void Form1::ToggleVisionWindow() {
     visionWindow_->Show();
 }
 
-void Form1::StartPick(PickRole role) {
+void Form1::StartPick(PickRole role, ColourValue other) {
     // Built on first use, so that start-up stays as it was.
     if (!picker_) {
         picker_ = std::make_unique<ScreenPicker>(
-            instance_, window_, gothicFaces_, [this](PickRole taken, ColourValue colour) {
-                const ColourPair before = CurrentPair(*this);
-                SetPair(*commands_.Set(before, WithTaken(before, taken, colour)).pair);
-            });
+            instance_, window_, gothicFaces_,
+            [this](PickRole taken, ColourValue colour) { commands_.Take(taken, colour); });
     }
-    picker_->Start(role, OtherColour(CurrentPair(*this), role));
+    picker_->Start(role, other);
 }
 
 std::wstring Form1::SampleStart() const {
-    std::wstring text(VisionWindow::kShownCharacters + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(sample_, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-void Form1::SetPair(const ColourPair& pair) {
-    // Each bar whose value changes notifies once, and its handler runs as
-    // for a user's step; a bar that keeps its value stays quiet.
-    const std::array<ChannelValue, 6> values = BarValues(pair);
-    for (std::size_t i = 0; i < values.size(); ++i)
-        Scroll(scrollBars_[i], SB_THUMBPOSITION, values[i]);
+    return sample_->Start(VisionWindow::kShownCharacters);
 }
 
 void Form1::AddColourCommands(HMENU menu) const {
-    const auto addItems = [this](HMENU to, layout::ColourMenu where) {
-        for (std::size_t i = 0; i < layout::kColourMenu.size(); ++i) {
-            const layout::ColourMenuItem& item = layout::kColourMenu[i];
-            if (item.menu != where)
-                continue;
-            const UINT state = Enabled(item.command) ? UINT{MF_ENABLED} : UINT{MF_GRAYED};
-            AppendMenuW(to, MF_STRING | state, kFirstExtra + i, Label(item.command).c_str());
+    HMENU into = menu;
+    for (const layout::MenuLine& line : commands_.Menu()) {
+        switch (line.kind) {
+        case layout::MenuLine::Kind::Separator:
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            into = menu;
+            break;
+        case layout::MenuLine::Kind::Submenu:
+            into = CreatePopupMenu();
+            AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(into), Widen(line.text).c_str());
+            break;
+        case layout::MenuLine::Kind::Item: {
+            std::wstring text = Widen(line.text);
+            if (const char letter = layout::MenuItem(line.command).shortcut)
+                text += std::wstring(L"\tCtrl+Shift+") + static_cast<wchar_t>(letter);
+            const UINT state = line.enabled ? UINT{MF_ENABLED} : UINT{MF_GRAYED};
+            AppendMenuW(line.inSubmenu ? into : menu, MF_STRING | state, CommandId(line.command),
+                        text.c_str());
+            break;
         }
-    };
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    for (const layout::ColourSubmenu& submenu : layout::kColourSubmenus) {
-        const HMENU items = CreatePopupMenu();
-        addItems(items, submenu.menu);
-        AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(items),
-                    Widen(layout::WithMnemonic(submenu.label, submenu.mnemonic)).c_str());
+        }
     }
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    addItems(menu, layout::ColourMenu::Top);
 }
 
 void Form1::ShowSampleMenu(LPARAM at) {
-    const HMENU menu = EditMenu(sample_);
-    AddColourCommands(menu);
-    POINT point{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
-    if (at == -1) { // from the keyboard: at the caret
-        GetCaretPos(&point);
-        ClientToScreen(sample_, &point);
-    }
-    SetFocus(sample_);
-    const auto chosen =
-        static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON,
-                                         point.x, point.y, 0, sample_, nullptr));
-    DestroyMenu(menu);
-    if (chosen >= kFirstExtra)
+    if (const UINT chosen = sample_->ShowMenu(at, [this](HMENU menu) { AddColourCommands(menu); }))
         Run(layout::kColourMenu[chosen - kFirstExtra].command);
-    else
-        RunEditCommand(sample_, chosen);
 }
 
 void Form1::PairChanged() {
     const ColourPair pair = CurrentPair(*this);
-    if (verdictPanel_ && verdictPanel_->Visible())
+    const bool panelShown = verdictPanel_ && verdictPanel_->Visible();
+    if (panelShown)
         verdictPanel_->ShowPair(pair);
     if (visionWindow_ && visionWindow_->Visible())
         visionWindow_->ShowPair(pair);
-    description_ = Widen(PairDescription(pair));
-    SetSpokenDescription(sample_, description_);
-    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, sample_, OBJID_CLIENT, CHILDID_SELF);
-    std::wstring words = Widen(VerdictWords(pair));
-    if (words != verdictWords_) {
-        verdictWords_ = std::move(words);
+    const layout::PairTexts texts = commands_.PairChanged(panelShown);
+    sample_->Describe(Widen(texts.description));
+    // A screen reader speaks a change of the focused bar's description: a
+    // step across AA or AAA is heard where the focus stays.
+    if (texts.crossed) {
+        const std::wstring words = Widen(texts.verdictWords);
         for (const HWND bar : scrollBars_) {
-            SetSpokenDescription(bar, verdictWords_);
+            SetSpokenDescription(bar, words);
             NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, bar, OBJID_CLIENT, CHILDID_SELF);
         }
     }
-    TOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = window_;
-    tool.uId = reinterpret_cast<UINT_PTR>(sample_);
-    tool.lpszText = description_.data();
-    SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void Form1::Scroll(HWND bar, int code, int thumbPosition) {
+void Form1::Scroll(HWND bar, layout::ScrollStep step, int thumb) {
     const auto found = std::find(scrollBars_.begin(), scrollBars_.end(), bar);
     if (found == scrollBars_.end())
         return;
-    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_POS, 0, 0, 0, 0, 0};
-    GetScrollInfo(bar, SB_CTL, &info);
-
-    int position = info.nPos;
-    switch (code) {
-    case SB_LINELEFT:
-        position -= layout::kScrollRange.smallStep;
-        break;
-    case SB_LINERIGHT:
-        position += layout::kScrollRange.smallStep;
-        break;
-    case SB_PAGELEFT:
-        position -= layout::kScrollRange.largeStep;
-        break;
-    case SB_PAGERIGHT:
-        position += layout::kScrollRange.largeStep;
-        break;
-    case SB_LEFT:
-        position = info.nMin;
-        break;
-    case SB_RIGHT:
-        position = info.nMax;
-        break;
-    case SB_THUMBPOSITION:
-        position = thumbPosition;
-        break;
-    default:
-        return; // SB_THUMBTRACK and SB_ENDSCROLL: nothing until the thumb is let go
-    }
-    position = std::clamp(position, info.nMin, info.nMax);
-    if (position == info.nPos)
+    const std::optional<int> position =
+        layout::SteppedPosition(step, GetScrollPos(bar, SB_CTL), thumb);
+    if (!position)
         return;
-    SetScrollPos(bar, SB_CTL, position, TRUE);
+    SetScrollPos(bar, SB_CTL, *position, TRUE);
     kChangeHandlers[static_cast<std::size_t>(found - scrollBars_.begin())](*this);
     PairChanged();
 }
 
 void Form1::Wheel(HWND under, int delta) {
-    if (std::find(scrollBars_.begin(), scrollBars_.end(), under) == scrollBars_.end()) {
-        wheelBar_ = nullptr;
-        wheelDelta_ = 0;
+    const auto found = std::find(scrollBars_.begin(), scrollBars_.end(), under);
+    if (found == scrollBars_.end()) {
+        wheel_.Forget();
         return;
     }
-    // A high-resolution wheel sends parts of a notch; they add up, per bar.
-    if (under != wheelBar_) {
-        wheelBar_ = under;
-        wheelDelta_ = 0;
-    }
-    wheelDelta_ += delta;
-    // Away from the user (a positive delta) steps down, as on Linux.
-    for (; wheelDelta_ >= WHEEL_DELTA; wheelDelta_ -= WHEEL_DELTA)
-        Scroll(under, SB_LINELEFT, 0);
-    for (; wheelDelta_ <= -WHEEL_DELTA; wheelDelta_ += WHEEL_DELTA)
-        Scroll(under, SB_LINERIGHT, 0);
+    const int steps = wheel_.Turn(static_cast<int>(found - scrollBars_.begin()), delta);
+    for (int n = 0; n < std::abs(steps); ++n)
+        Scroll(under, steps < 0 ? layout::ScrollStep::LineLeft : layout::ScrollStep::LineRight);
 }
 
 ChannelValue Form1::Value(ScrollBar bar) const {
@@ -660,18 +395,13 @@ ChannelValue Form1::Value(ScrollBar bar) const {
         GetScrollPos(scrollBars_[static_cast<std::size_t>(bar)], SB_CTL));
 }
 
+// A colour value is laid out as a COLORREF.
 void Form1::SetSampleBackColour(ColourValue colour) {
-    backColour_ = static_cast<COLORREF>(colour);
-    const HBRUSH old = backBrush_;
-    backBrush_ = CreateSolidBrush(backColour_);
-    InvalidateRect(sample_, nullptr, TRUE);
-    if (old)
-        DeleteObject(old);
+    sample_->SetBackColour(static_cast<COLORREF>(colour));
 }
 
 void Form1::SetSampleForeColour(ColourValue colour) {
-    foreColour_ = static_cast<COLORREF>(colour);
-    InvalidateRect(sample_, nullptr, TRUE);
+    sample_->SetForeColour(static_cast<COLORREF>(colour));
 }
 
 void Form1::SetCaption(Readout readout, std::string_view text) {
@@ -682,34 +412,22 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_HSCROLL:
         // The 16 bits of the thumb position hold every value of the 0-255 range.
-        Scroll(reinterpret_cast<HWND>(lParam), LOWORD(wParam), HIWORD(wParam));
+        if (const std::optional<layout::ScrollStep> step = StepOf(LOWORD(wParam)))
+            Scroll(reinterpret_cast<HWND>(lParam), *step, HIWORD(wParam));
         return 0;
     case WM_CTLCOLOREDIT:
-        if (reinterpret_cast<HWND>(lParam) == sample_) {
-            const auto dc = reinterpret_cast<HDC>(wParam);
-            SetTextColor(dc, foreColour_);
-            SetBkColor(dc, backColour_);
-            return reinterpret_cast<LRESULT>(backBrush_);
+        if (const HBRUSH brush =
+                sample_->Colours(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
+            return reinterpret_cast<LRESULT>(brush);
+        break;
+    case WM_DRAWITEM:
+        // A caption whose characters come from more than one face.
+        if (const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            item->CtlType == ODT_STATIC) {
+            fonts_->DrawCaption(window_, *item);
+            return TRUE;
         }
         break;
-    case WM_DRAWITEM: {
-        // A caption whose characters come from more than one face.
-        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        if (item->CtlType != ODT_STATIC)
-            break;
-        // The colours that the control would draw itself in.
-        const auto brush = reinterpret_cast<HBRUSH>(
-            DefWindowProcW(window_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(item->hDC),
-                           reinterpret_cast<LPARAM>(item->hwndItem)));
-        FillRect(item->hDC, &item->rcItem, brush);
-        SetBkMode(item->hDC, TRANSPARENT);
-        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(item->hwndItem)) + 1,
-                          L'\0');
-        text.resize(static_cast<std::size_t>(
-            GetWindowTextW(item->hwndItem, text.data(), static_cast<int>(text.size()))));
-        captionFont_->Draw(item->hDC, item->rcItem, text);
-        return TRUE;
-    }
     case WM_ACTIVATE:
         // Like a dialog: the focus leaves with the window and comes back to
         // the control that had it, or to HScroll1 if none has had it yet
@@ -724,7 +442,7 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_COMMAND:
-        if (HIWORD(wParam) == EN_CHANGE && reinterpret_cast<HWND>(lParam) == sample_ &&
+        if (HIWORD(wParam) == EN_CHANGE && reinterpret_cast<HWND>(lParam) == sample_->Handle() &&
             visionWindow_ && visionWindow_->Visible())
             visionWindow_->ShowSample(SampleStart());
         // An accelerator: Ctrl+Shift and a letter, whichever control has the focus.

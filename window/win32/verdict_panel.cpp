@@ -1,5 +1,6 @@
 #include "verdict_panel.h"
 
+#include "accessible.h"
 #include "contrast.h"
 #include "dpi.h"
 #include "owned_window.h"
@@ -48,6 +49,9 @@ std::unique_ptr<VerdictPanel> VerdictPanel::Create(HINSTANCE instance, HWND owne
         label(Widen(kCriteria[i].level));
         label(Widen(kCriteria[i].ratio));
         panel->words_[i] = label(L"");
+        // Each verdict is named by its whole row, as a screen reader reads it
+        // out of the table: "通常の文字 AA 4.5:1 以上: 合格".
+        SetSpokenText(panel->words_[i], {std::wstring(), std::nullopt});
     }
     label(Widen(kLargeTextNote));
     panel->Layout();
@@ -128,8 +132,17 @@ void VerdictPanel::Layout() {
 void VerdictPanel::ShowPair(const ColourPair& pair) {
     const double ratio = ContrastRatio(pair.text, pair.background);
     SetWindowTextW(ratio_, Widen(RatioText(ratio)).c_str());
-    for (std::size_t i = 0; i < kCriteria.size(); ++i)
-        SetWindowTextW(words_[i], Widen(VerdictWord(ratio, kCriteria[i].minimum)).c_str());
+    for (std::size_t i = 0; i < kCriteria.size(); ++i) {
+        // A row's name changes with its verdict alone.
+        const std::wstring word = Widen(VerdictWord(ratio, kCriteria[i].minimum));
+        wchar_t shown[16] = {};
+        GetWindowTextW(words_[i], shown, 16);
+        if (word == shown)
+            continue;
+        SetWindowTextW(words_[i], word.c_str());
+        SetSpokenName(words_[i], Widen(CriterionLine(kCriteria[i], pair)));
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, words_[i], OBJID_CLIENT, CHILDID_SELF);
+    }
     const std::wstring line = Widen(VerdictLine(pair));
     wchar_t old[128] = {};
     GetWindowTextW(verdict_, old, 128);
