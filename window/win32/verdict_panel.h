@@ -17,6 +17,7 @@
 #include <windows.h>
 
 #include <array>
+#include <cstddef>
 #include <memory>
 
 namespace tintbox::win32 {
@@ -40,6 +41,8 @@ public:
     HWND Handle() const { return window_; }
     // The static that holds the verdict line.
     HWND Verdict() const { return verdict_; }
+    // The verdict of a row of kCriteria.
+    HWND Row(std::size_t criterion) const { return words_[criterion]; }
 
 private:
     VerdictPanel() = default;

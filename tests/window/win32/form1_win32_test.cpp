@@ -32,6 +32,7 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace tintbox::win32 {
@@ -1349,6 +1350,19 @@ TEST_F(ColourCommands, VerdictPanelFollowsThePairAndTheSameKeyHidesIt) {
     object->get_accName(Self(), &name);
     object->Release();
     EXPECT_EQ(Take(name), L"コントラスト比 4.47:1　AA 不合格　AAA 不合格");
+    // Each verdict is named by its whole row, as on Linux.
+    const std::pair<std::size_t, const wchar_t*> rows[] = {
+        {0, L"通常の文字 AA 4.5:1 以上: 不合格"},
+        {2, L"大きな文字 AA 3:1 以上: 合格"},
+    };
+    for (const auto& [row, expected] : rows) {
+        ASSERT_TRUE(SUCCEEDED(
+            AccessibleObjectFromWindow(form->Panel()->Row(row), static_cast<DWORD>(OBJID_CLIENT),
+                                       __uuidof(IAccessible), reinterpret_cast<void**>(&object))));
+        object->get_accName(Self(), &name);
+        object->Release();
+        EXPECT_EQ(Take(name), expected);
+    }
     CoUninitialize();
 
     Shortcut('R');
