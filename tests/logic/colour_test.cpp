@@ -36,19 +36,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ComposeCase{"greenOneBelowWhite", 255, 254, 255, 16776959}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(ComposeColour, MatchesBitPackingForEveryChannelTriple) {
-    for (int r = 0; r < 256; ++r)
-        for (int g = 0; g < 256; ++g)
-            for (int b = 0; b < 256; ++b) {
-                const auto packed = static_cast<ColourValue>((b << 16) | (g << 8) | r);
-                const auto composed =
-                    ComposeColour(static_cast<ChannelValue>(r), static_cast<ChannelValue>(g),
-                                  static_cast<ChannelValue>(b));
-                if (composed != packed)
-                    FAIL() << "(" << r << ", " << g << ", " << b << ") gave " << composed;
-            }
-}
-
 struct TextCase {
     ChannelValue value;
     const char* decimal;

@@ -11,39 +11,42 @@ namespace {
 struct VerdictCase {
     const char* name;
     ColourPair pair;
-    double ratio; // to two decimals, cut off
+    const char* ratio; // as the verdict line shows it: two decimals, cut off
     std::array<const char*, 5> words;
 };
 
 // Pairs on each side of the thresholds, on white: #767676 4.54:1 and
-// #777777 4.48:1 around AA, #595959 7.005:1 just over AAA, #959595 2.995:1
+// #777777 4.478:1 around AA, #595959 7.005:1 just over AAA, #959595 2.995:1
 // just under 3:1, by WCAG 2.2's formula.
 const VerdictCase kCases[] = {
-    {"black on white", {0xFFFFFF, 0x000000}, 21.00, {"合格", "合格", "合格", "合格", "合格"}},
+    {"black on white", {0xFFFFFF, 0x000000}, "21.00:1", {"合格", "合格", "合格", "合格", "合格"}},
     {"grey 767676 passes AA only",
      {0xFFFFFF, 0x767676},
-     4.54,
+     "4.54:1",
      {"合格", "不合格", "合格", "合格", "合格"}},
     {"grey 777777 just fails AA",
      {0xFFFFFF, 0x777777},
-     4.47,
+     "4.47:1",
      {"不合格", "不合格", "合格", "不合格", "合格"}},
     {"grey 595959 passes AAA",
      {0xFFFFFF, 0x595959},
-     7.00,
+     "7.00:1",
      {"合格", "合格", "合格", "合格", "合格"}},
     {"grey 959595 fails even large text",
      {0xFFFFFF, 0x959595},
-     2.99,
+     "2.99:1",
      {"不合格", "不合格", "不合格", "不合格", "不合格"}},
-    {"same colour", {0x336699, 0x336699}, 1.00, {"不合格", "不合格", "不合格", "不合格", "不合格"}},
+    {"same colour",
+     {0x336699, 0x336699},
+     "1.00:1",
+     {"不合格", "不合格", "不合格", "不合格", "不合格"}},
 };
 
 TEST(Verdicts, EachCriterionInWords) {
     for (const VerdictCase& c : kCases) {
         SCOPED_TRACE(c.name);
         const double ratio = ContrastRatio(c.pair.text, c.pair.background);
-        EXPECT_EQ(RatioText(ratio), RatioText(c.ratio));
+        EXPECT_EQ(RatioText(ratio), c.ratio);
         for (std::size_t i = 0; i < kCriteria.size(); ++i)
             EXPECT_EQ(VerdictWord(ratio, kCriteria[i].minimum), c.words[i]) << kCriteria[i].level;
         EXPECT_EQ(VerdictWords(c.pair), std::string("AA ") + c.words[0] + "、AAA " + c.words[1]);

@@ -599,7 +599,7 @@ private slots:
         QFETCH(PasteRoad, road);
         QFETCH(int, row);
         const cases::LineBreakCase& pasted = cases::kLineBreakCases[size_t(row)];
-        const QString folded = FromUtf16(FoldLineBreaks(pasted.text, 0).text);
+        const QString folded = FromUtf16(pasted.folded);
         QLineEdit* sample = Sample();
         TypeIntoSample(QStringLiteral("前後"));
 

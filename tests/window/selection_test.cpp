@@ -56,9 +56,8 @@ private slots:
         QApplication::clipboard()->setText(qstring(pasted.text), QClipboard::Selection);
         const QPoint cursor = sample->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
         QTest::mouseClick(sample, Qt::MiddleButton, {}, cursor);
-        const QString expected = QStringLiteral("前") +
-                                 qstring(FoldLineBreaks(pasted.text, 0).text) +
-                                 QStringLiteral("後");
+        const QString expected =
+            QStringLiteral("前") + qstring(pasted.folded) + QStringLiteral("後");
         QCOMPARE(sample->text(), expected);
 
         QTest::keyClick(sample, Qt::Key_Z, Qt::ControlModifier);

@@ -822,7 +822,7 @@ TEST_P(EachPasteRoad, KeepsEveryLineOnOneLineAndUndoes) {
     SetClipboardText(form->Handle(), Wide(pasted.text));
 
     PasteBy(road);
-    const std::wstring expected = L"前" + Wide(FoldLineBreaks(pasted.text, 0).text) + L"後";
+    const std::wstring expected = L"前" + Wide(pasted.folded) + L"後";
     EXPECT_EQ(Text("Text1"), expected);
 
     PostMessageW(sample, WM_CHAR, 0x1A, 1); // Ctrl+Z
