@@ -1,18 +1,24 @@
 #include "user_session.h"
 
 #include "colour.h"
+#include "colour_commands.h"
+#include "colour_pair.h"
 #include "form1.h"
 #include "layout.h"
 #include "line_breaks.h"
 #include "mixer.h"
 #include "scroll_bar_points.h"
+#include "web_colour.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
+#include <QDialog>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
@@ -21,8 +27,10 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string_view>
+#include <vector>
 
 namespace tintbox::qt {
 
@@ -92,9 +100,29 @@ QColor ColourOf(ColourValue colour) {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
+// A window of one known colour away from the mixer, for the picker to take.
+constexpr ColourValue kKnownColour = 0xD57B3A; // #3A7BD5
+constexpr QRect kKnownPlace(620, 460, 60, 60);
+
+// Colour commands by their Ctrl+Shift keys that act where the focus stays:
+// the copy, the swap, undo and redo, and the verdict panel.
+constexpr layout::ColourCommand kKeyedCommands[] = {
+    layout::ColourCommand::CopyCss,     layout::ColourCommand::Swap,
+    layout::ColourCommand::UndoColours, layout::ColourCommand::RedoColours,
+    layout::ColourCommand::ShowVerdict,
+};
+
 class Session {
 public:
-    explicit Session(std::uint64_t seed) : seed_(seed), random_(seed) {}
+    explicit Session(std::uint64_t seed) : seed_(seed), random_(seed) {
+        known_.setWindowFlag(Qt::FramelessWindowHint);
+        known_.setAutoFillBackground(true);
+        QPalette palette = known_.palette();
+        palette.setColor(QPalette::Window, ColourOf(kKnownColour));
+        known_.setPalette(palette);
+        known_.setGeometry(kKnownPlace);
+        known_.show();
+    }
 
     SessionResult Run(std::uint64_t actions) {
         SessionResult result;
@@ -183,9 +211,175 @@ private:
                  toEnd ? QStringLiteral("End") : QStringLiteral("Home"));
     }
 
+    ColourPair Pair() const {
+        const std::array<int, 6> v = Values();
+        const auto colour = [&v](std::size_t first) {
+            return ComposeColour(static_cast<ChannelValue>(v[first]),
+                                 static_cast<ChannelValue>(v[first + 1]),
+                                 static_cast<ChannelValue>(v[first + 2]));
+        };
+        return {colour(0), colour(3)};
+    }
+
+    // A top-level window of the form's, by its object name, if it shows.
+    QWidget* Shown(const QString& name) const {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == name && window->isVisible())
+                return window;
+        }
+        return nullptr;
+    }
+
+    // Lets queued events run until condition holds, or a bounded number of
+    // rounds has passed: the focus comes back from another window by events.
+    template <typename Condition> void Settle(Condition condition) {
+        for (int round = 0; round < 50 && !condition(); ++round)
+            QCoreApplication::processEvents();
+    }
+
+    QString ColourCommandByKey() {
+        const layout::ColourCommand command = kKeyedCommands[Uniform(0, 4)];
+        const char letter = layout::MenuItem(command).shortcut;
+        Key(Qt::Key_A + (letter - 'A'), Qt::ControlModifier | Qt::ShiftModifier);
+        return QStringLiteral("Ctrl+Shift+") + QLatin1Char(letter);
+    }
+
+    // An item of the sample's menu that acts on the pair, by its keys: the
+    // submenu's, then the item's. A disabled item leaves the menu open; Esc
+    // closes what is left.
+    QString ColourCommandFromMenu() {
+        if (!InBox())
+            return QStringLiteral("no menu: the focus is not in the sample box");
+        Key(Qt::Key_F10, Qt::ShiftModifier);
+        std::vector<const layout::ColourMenuItem*> items;
+        for (const layout::ColourMenuItem& item : layout::kColourMenu) {
+            if (item.route == layout::CommandRoute::Pair ||
+                item.route == layout::CommandRoute::VerdictPanel)
+                items.push_back(&item);
+        }
+        const layout::ColourMenuItem& item = *items[std::size_t(Uniform(0, int(items.size()) - 1))];
+        for (const layout::ColourSubmenu& submenu : layout::kColourSubmenus) {
+            if (submenu.menu == item.menu) {
+                if (QWidget* menu = QApplication::activePopupWidget())
+                    QTest::keyClick(menu, Qt::Key(Qt::Key_A + (submenu.mnemonic - 'A')));
+            }
+        }
+        if (QWidget* menu = QApplication::activePopupWidget())
+            QTest::keyClick(menu, Qt::Key(Qt::Key_A + (item.mnemonic - 'A')));
+        while (QWidget* menu = QApplication::activePopupWidget())
+            QTest::keyClick(menu, Qt::Key_Escape);
+        return QStringLiteral("menu item ") + QString::fromUtf8(item.label);
+    }
+
+    // 色を入力: a colour typed over the background field, then Enter or Esc.
+    QString EnterColours() {
+        QWidget* had = QApplication::focusWidget();
+        Key(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+        auto* dialog = form_->findChild<QDialog*>(QStringLiteral("colourEntry"));
+        if (!dialog || !dialog->isVisible())
+            return QStringLiteral("the dialog for typing colours did not open");
+        struct Typed {
+            const char* text;
+            std::optional<ColourValue> background; // set by Enter; none: not a colour
+        };
+        static const Typed kTexts[] = {{"#123", 0x332211},
+                                       {"ｒｅｄ", 0x0000FF},
+                                       {"hsl(", std::nullopt},
+                                       {"oklch(70% 0.1 150)", std::nullopt}};
+        const Typed& typed = kTexts[Uniform(0, 3)];
+        const ColourPair before = Pair();
+        QWidget* field = dialog->findChild<QWidget*>(QStringLiteral("background"));
+        Settle([field] { return field && field->hasFocus(); });
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        // As an input method commits it: full-width text has no keys of its own.
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUtf8(typed.text));
+        QApplication::sendEvent(field, &commit);
+        const bool enter = Uniform(0, 1);
+        QTest::keyClick(field, enter ? Qt::Key_Return : Qt::Key_Escape);
+        if (dialog->isVisible()) // Enter on a field that reads no colour
+            QTest::keyClick(field, Qt::Key_Escape);
+        Settle([had] { return QApplication::focusWidget() == had; });
+        expected_.reset();
+        if (enter && typed.background)
+            expected_ = ColourPair{*typed.background, before.text};
+        else if (!enter)
+            expected_ = before;
+        return QStringLiteral("色を入力 %1, then %2")
+            .arg(QString::fromUtf8(typed.text),
+                 enter ? QStringLiteral("Enter") : QStringLiteral("Esc"));
+    }
+
+    // 見え方 shown, checked for the pair, and closed by its key or Esc.
+    QString ShowViews() {
+        QWidget* had = QApplication::focusWidget();
+        Key(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QWidget* views = Shown(QStringLiteral("VisionWindow"));
+        if (!views)
+            return QStringLiteral("the views window did not open");
+        viewsFailure_.clear();
+        const auto* usual = views->findChild<QLabel*>(QStringLiteral("verdict0"));
+        if (!usual || usual->text().isEmpty())
+            viewsFailure_ = QStringLiteral("the views window shows no verdict");
+        Settle([views] { return views->isAncestorOf(QApplication::focusWidget()); });
+        if (Uniform(0, 1))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V,
+                            Qt::ControlModifier | Qt::ShiftModifier);
+        Settle([had] { return QApplication::focusWidget() == had; });
+        if (views->isVisible())
+            viewsFailure_ = QStringLiteral("the views window stayed open");
+        return QStringLiteral("views window shown and closed");
+    }
+
+    // A colour of the pair taken from the screen: the known window's, or the
+    // pick cancelled.
+    QString Pick() {
+        QWidget* had = QApplication::focusWidget();
+        const bool text = Uniform(0, 1);
+        const bool take = Uniform(0, 1);
+        const ColourPair before = Pair();
+        // The known window in sight: the mixer, resized over it, goes back.
+        if (form_->frameGeometry().intersects(kKnownPlace)) {
+            form_->showNormal();
+            form_->resize(layout::TwipsToPixels(layout::kForm1.clientWidth),
+                          layout::TwipsToPixels(layout::kForm1.clientHeight));
+        }
+        known_.raise();
+        QCursor::setPos(kKnownPlace.center());
+        const bool knownInSight = QApplication::widgetAt(kKnownPlace.center()) == &known_;
+        Key(text ? Qt::Key_T : Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+        QWidget* overlay = Shown(QStringLiteral("PickOverlay"));
+        if (!overlay)
+            return QStringLiteral("the screen picker did not open");
+        QTest::keyClick(overlay, take ? Qt::Key_Return : Qt::Key_Escape);
+        Settle([had] { return QApplication::focusWidget() == had; });
+        expected_ = before;
+        if (take && !knownInSight)
+            expected_.reset(); // a side window of ours stands over the known one
+        else if (take)
+            (text ? expected_->text : expected_->background) = kKnownColour;
+        return QStringLiteral("%1 %2 colour from the screen")
+            .arg(take ? QStringLiteral("took the") : QStringLiteral("cancelled taking the"),
+                 text ? QStringLiteral("text") : QStringLiteral("background"));
+    }
+
     QString Act() {
         tabbed_ = false;
-        switch (Uniform(0, 15)) {
+        expected_.reset();
+        viewsFailure_.clear();
+        switch (Uniform(0, 20)) {
+        case 16:
+            return ColourCommandByKey();
+        case 17:
+            return ColourCommandFromMenu();
+        case 18:
+            return EnterColours();
+        case 19:
+            return ShowViews();
+        case 20:
+            return Pick();
         case 0: {
             QScrollBar* bar = AnyBar();
             QTest::mouseClick(bar, Qt::LeftButton, {},
@@ -330,6 +524,21 @@ private:
     }
 
     QString Check() const {
+        if (!viewsFailure_.isEmpty())
+            return viewsFailure_;
+        if (expected_ && Pair() != *expected_)
+            return QStringLiteral("pair %1 on %2, expected %3 on %4")
+                .arg(QString::fromStdString(WebColour(Pair().text)),
+                     QString::fromStdString(WebColour(Pair().background)),
+                     QString::fromStdString(WebColour(expected_->text)),
+                     QString::fromStdString(WebColour(expected_->background)));
+        // An open verdict panel says the pair's verdict.
+        if (const QWidget* panel = Shown(QStringLiteral("VerdictPanel"))) {
+            const auto* line = panel->findChild<QLabel*>(QStringLiteral("verdict"));
+            if (!line || line->text() != QString::fromStdString(VerdictLine(Pair())))
+                return QStringLiteral("the verdict panel says %1")
+                    .arg(line ? line->text() : QStringLiteral("nothing"));
+        }
         for (const ChannelBinding& binding : kChannelBindings) {
             const int value = Bar(static_cast<std::size_t>(binding.bar))->value();
             if (value < 0 || value > 255)
@@ -390,6 +599,9 @@ private:
     QList<QRect> places_;
     TextModel model_;
     bool tabbed_ = false; // the action was Tab or Shift+Tab
+    QWidget known_;
+    std::optional<ColourPair> expected_; // the pair the action must leave, where it knows
+    QString viewsFailure_;
 };
 
 } // namespace

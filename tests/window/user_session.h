@@ -5,11 +5,16 @@
 // A session is a seeded stream of what a person can do to the window: arrow
 // and track clicks, drags released inside and outside a bar, key steps, Tab,
 // the wheel, typing and input-method text, pastes of long and unusual text,
-// resizing and maximising, and closing the window in the middle of a drag.
-// After every action it checks what must always hold: each readout shows its
-// bar's value, the sample box has the colours of its groups, no control has
-// moved, and the sample text
-// is what the typing and pasting made. The same seed gives the same session.
+// resizing and maximising, closing the window in the middle of a drag, the
+// colour commands by their keys and from the sample's menu, the dialog for
+// typing colours (a colour typed, then Enter or Esc), the views window shown
+// and closed, and a colour taken from a window of known colour, or the pick
+// cancelled. After every action it checks what must always hold: each
+// readout shows its bar's value, the sample box has the colours of its
+// groups, no control has moved, the sample text is what the typing and
+// pasting made, an open verdict panel says the pair's verdict, and the pair
+// is what a dialog, a pick or a cancel left. The same seed gives the same
+// session.
 
 #include <cstdint>
 #include <string>
