@@ -2,6 +2,7 @@
 
 #include "colour_value.h"
 #include "pick_geometry.h"
+#include "side_window_specs.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -23,8 +24,8 @@ namespace tintbox::qt {
 namespace {
 
 // Room between the pointer and the loupe, and inside the plate, in logical pixels.
-constexpr int kGap = 20;
-constexpr int kPadding = 6;
+constexpr int kGap = layout::kPlateGap;
+constexpr int kPadding = layout::kPlatePadding;
 
 // Two tones, so that the cross shows on any colour.
 void DrawCross(QPainter& painter, const QRect& cell, int side) {
@@ -150,7 +151,8 @@ protected:
         }
     }
     void keyPressEvent(QKeyEvent* event) override {
-        const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+        const int step =
+            event->modifiers() & Qt::ShiftModifier ? layout::kPickShiftStep : layout::kPickStep;
         switch (event->key()) {
         case Qt::Key_Left:
             return MoveTo(hot_ - QPoint(step, 0));

@@ -2,6 +2,7 @@
 
 #include "contrast.h"
 #include "side_window.h"
+#include "side_window_specs.h"
 #include "verdicts.h"
 
 #include <QAccessible>
@@ -79,8 +80,8 @@ void SetSpokenText(QLabel* label, const QString& text) {
 VerdictPanel::VerdictPanel(QWidget* owner, const QKeySequence& command)
     : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("VerdictPanel"));
-    setWindowTitle(QStringLiteral("判定"));
-    setAccessibleName(QStringLiteral("判定"));
+    setWindowTitle(QString::fromUtf8(layout::kVerdictPanelSpec.title));
+    setAccessibleName(QString::fromUtf8(layout::kVerdictPanelSpec.spokenName));
     // It shows what the mixer window does; the focus stays there.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
@@ -91,7 +92,7 @@ VerdictPanel::VerdictPanel(QWidget* owner, const QKeySequence& command)
     ratio_ = new QLabel(this);
     ratio_->setObjectName(QStringLiteral("ratio"));
     QFont large = font();
-    large.setPointSizeF(large.pointSizeF() * 2.5);
+    large.setPointSizeF(large.pointSizeF() * layout::kLargeRatioScale.Value());
     large.setBold(true);
     ratio_->setFont(large);
     grid->addWidget(ratio_, 0, 0, 1, 4);

@@ -5,6 +5,7 @@
 #include "colour_vision.h"
 #include "contrast.h"
 #include "side_window.h"
+#include "side_window_specs.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -26,10 +27,9 @@ namespace {
 
 // The first characters of a long sample are all a swatch can show; eliding
 // a whole megabyte would cost every step.
-constexpr qsizetype kShownCharacters = 200;
 
 // The slider's steps: hundredths, arrows by 0.05, pages by 0.1.
-constexpr int kSeveritySteps = 100;
+constexpr int kSeveritySteps = layout::kSeveritySlider.steps;
 
 QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -137,8 +137,8 @@ private:
 VisionWindow::VisionWindow(QWidget* owner, const QKeySequence& command, const QFont& sampleFont)
     : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("VisionWindow"));
-    setWindowTitle(QStringLiteral("見え方"));
-    setAccessibleName(QStringLiteral("見え方"));
+    setWindowTitle(QString::fromUtf8(layout::kVisionWindowSpec.title));
+    setAccessibleName(QString::fromUtf8(layout::kVisionWindowSpec.spokenName));
     setAutoFillBackground(true);
 
     auto* grid = new QGridLayout(this);
@@ -162,8 +162,8 @@ VisionWindow::VisionWindow(QWidget* owner, const QKeySequence& command, const QF
     severity_ = new QSlider(Qt::Horizontal, this);
     severity_->setObjectName(QStringLiteral("severity"));
     severity_->setRange(0, kSeveritySteps);
-    severity_->setSingleStep(5);
-    severity_->setPageStep(10);
+    severity_->setSingleStep(layout::kSeveritySlider.smallStep);
+    severity_->setPageStep(layout::kSeveritySlider.largeStep);
     severity_->setValue(static_cast<int>(kDefaultSeverity * kSeveritySteps));
     severity_->setAccessibleName(QStringLiteral("3色覚の程度"));
     auto* severityLabel = new QLabel(QStringLiteral("3色覚の程度(&S)"), this);
@@ -216,7 +216,7 @@ void VisionWindow::ShowPair(const ColourPair& pair) {
 }
 
 void VisionWindow::ShowSample(const QString& text) {
-    const QString shown = text.left(kShownCharacters);
+    const QString shown = text.left(static_cast<qsizetype>(layout::kShownCharacters));
     if (shown == sample_)
         return;
     sample_ = shown;

@@ -6,6 +6,7 @@
 #include "dpi.h"
 #include "layout.h"
 #include "owned_window.h"
+#include "side_window_specs.h"
 #include "wide_text.h"
 
 #include <commctrl.h>
@@ -313,7 +314,7 @@ void Form1::StartPick(PickRole role, ColourValue other) {
 }
 
 std::wstring Form1::SampleStart() const {
-    return sample_->Start(VisionWindow::kShownCharacters);
+    return sample_->Start(layout::kShownCharacters);
 }
 
 void Form1::AddColourCommands(HMENU menu) const {

@@ -4,6 +4,7 @@
 #include "dpi.h"
 #include "owned_window.h"
 #include "pick_geometry.h"
+#include "side_window_specs.h"
 #include "web_colour.h"
 #include "wide_text.h"
 
@@ -21,8 +22,8 @@ constexpr wchar_t kWindowClass[] = L"Tintbox.ScreenPicker";
 // The plate's words, and the room around them and between the pointer and
 // the loupe, at 96 dpi.
 constexpr int kTextPoints = 11;
-constexpr int kPadding = 6;
-constexpr int kGap = 20;
+constexpr int kPadding = layout::kPlatePadding;
+constexpr int kGap = layout::kPlateGap;
 
 std::wstring Title(PickRole role) {
     return role == PickRole::Background ? L"画面から背景色を取る" : L"画面から文字色を取る";
@@ -235,7 +236,7 @@ LRESULT ScreenPicker::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         Finish(std::nullopt);
         return 0;
     case WM_KEYDOWN: {
-        const LONG step = GetKeyState(VK_SHIFT) < 0 ? 10 : 1;
+        const LONG step = GetKeyState(VK_SHIFT) < 0 ? layout::kPickShiftStep : layout::kPickStep;
         switch (wParam) {
         case VK_LEFT:
             MoveTo({hot_.x - step, hot_.y});

@@ -5,6 +5,7 @@
 #include "dpi.h"
 #include "owned_window.h"
 #include "side_window.h"
+#include "side_window_specs.h"
 #include "verdicts.h"
 #include "wide_text.h"
 
@@ -32,9 +33,10 @@ std::unique_ptr<VerdictPanel> VerdictPanel::Create(HINSTANCE instance, HWND owne
         return nullptr;
     std::unique_ptr<VerdictPanel> panel(new VerdictPanel);
     panel->owner_ = owner;
-    panel->window_ = CreateWindowExW(
-        0, kWindowClass, L"判定", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT,
-        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance, panel.get());
+    panel->window_ =
+        CreateWindowExW(0, kWindowClass, Widen(layout::kVerdictPanelSpec.title).c_str(),
+                        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, instance, panel.get());
     if (!panel->window_)
         return nullptr;
     const auto label = [&](const std::wstring& text) {
@@ -77,7 +79,8 @@ void VerdictPanel::Layout() {
             DeleteObject(old);
     }
     font_ = CreateFontIndirectW(&font);
-    font.lfHeight = font.lfHeight * 5 / 2;
+    font.lfHeight =
+        font.lfHeight * layout::kLargeRatioScale.numerator / layout::kLargeRatioScale.denominator;
     font.lfWeight = FW_BOLD;
     large_ = CreateFontIndirectW(&font);
 

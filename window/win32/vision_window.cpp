@@ -6,6 +6,7 @@
 #include "layout.h"
 #include "owned_window.h"
 #include "side_window.h"
+#include "side_window_specs.h"
 #include "wide_text.h"
 
 #include <commctrl.h>
@@ -22,7 +23,7 @@ constexpr wchar_t kWindowClass[] = L"Tintbox.VisionWindow";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 
 // The trackbar's steps: hundredths, arrows by 0.05, pages by 0.1.
-constexpr int kSeveritySteps = 100;
+constexpr int kSeveritySteps = layout::kSeveritySlider.steps;
 
 // Room inside a swatch around its text, in pixels at 96 dpi.
 constexpr int kSwatchMargin = 4;
@@ -70,7 +71,8 @@ std::unique_ptr<VisionWindow> VisionWindow::Create(HINSTANCE instance, HWND owne
         return nullptr;
     std::unique_ptr<VisionWindow> views(new VisionWindow);
     views->owner_ = owner;
-    views->window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, L"見え方", kStyle,
+    views->window_ = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass,
+                                     Widen(layout::kVisionWindowSpec.title).c_str(), kStyle,
                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                      owner, nullptr, instance, views.get());
     if (!views->window_)
@@ -88,8 +90,8 @@ std::unique_ptr<VisionWindow> VisionWindow::Create(HINSTANCE instance, HWND owne
     views->severity_ =
         control(TRACKBAR_CLASSW, L"", WS_TABSTOP | TBS_HORZ | TBS_BOTH | TBS_NOTICKS);
     SendMessageW(views->severity_, TBM_SETRANGE, FALSE, MAKELPARAM(0, kSeveritySteps));
-    SendMessageW(views->severity_, TBM_SETLINESIZE, 0, 5);
-    SendMessageW(views->severity_, TBM_SETPAGESIZE, 0, 10);
+    SendMessageW(views->severity_, TBM_SETLINESIZE, 0, layout::kSeveritySlider.smallStep);
+    SendMessageW(views->severity_, TBM_SETPAGESIZE, 0, layout::kSeveritySlider.largeStep);
     SendMessageW(views->severity_, TBM_SETPOS, TRUE,
                  static_cast<LPARAM>(kDefaultSeverity * kSeveritySteps));
     SetSpokenText(views->severity_, {L"3色覚の程度", L""});
@@ -199,8 +201,8 @@ void VisionWindow::ShowPair(const ColourPair& pair) {
 }
 
 void VisionWindow::ShowSample(std::wstring text) {
-    if (text.size() > kShownCharacters)
-        text.resize(kShownCharacters);
+    if (text.size() > layout::kShownCharacters)
+        text.resize(layout::kShownCharacters);
     if (text == sample_)
         return;
     sample_ = std::move(text);

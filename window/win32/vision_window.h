@@ -41,7 +41,6 @@ public:
 
     void ShowPair(const ColourPair& pair);
     // The sample's first characters: all that a swatch shows.
-    static constexpr std::size_t kShownCharacters = 200;
     void ShowSample(std::wstring text);
 
     // Shows the window beside its owner, active, the trackbar focused.
