@@ -58,39 +58,6 @@ UINT CommandId(layout::ColourCommand command) {
     return kFirstExtra + static_cast<UINT>(&layout::MenuItem(command) - layout::kColourMenu.data());
 }
 
-// A channel scroll bar hands the wheel to the window, which steps the bar
-// under the pointer by one a notch.
-LRESULT CALLBACK ScrollBarProc(HWND bar, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                               DWORD_PTR) {
-    if (message == WM_MOUSEWHEEL)
-        return SendMessageW(GetParent(bar), message, wParam, lParam);
-    return DefSubclassProc(bar, message, wParam, lParam);
-}
-
-// What the Windows scroll bar's codes ask; nothing for SB_THUMBTRACK and
-// SB_ENDSCROLL, for which nothing moves until the thumb is let go.
-std::optional<layout::ScrollStep> StepOf(int code) {
-    using layout::ScrollStep;
-    switch (code) {
-    case SB_LINELEFT:
-        return ScrollStep::LineLeft;
-    case SB_LINERIGHT:
-        return ScrollStep::LineRight;
-    case SB_PAGELEFT:
-        return ScrollStep::PageLeft;
-    case SB_PAGERIGHT:
-        return ScrollStep::PageRight;
-    case SB_LEFT:
-        return ScrollStep::ToLeft;
-    case SB_RIGHT:
-        return ScrollStep::ToRight;
-    case SB_THUMBPOSITION:
-        return ScrollStep::ToThumb;
-    default:
-        return std::nullopt;
-    }
-}
-
 int Pixels(layout::Twips twips, UINT dpi) {
     return layout::TwipsToPixels(twips, static_cast<int>(dpi));
 }
@@ -185,10 +152,8 @@ void Form1::CreateControls(HINSTANCE instance) {
             sample_ = std::make_unique<SampleBox>(control, instance,
                                                   [this](LPARAM at) { ShowSampleMenu(at); });
         }
-        if (entry.bar) {
-            scrollBars_[static_cast<std::size_t>(*entry.bar)] = control;
-            SetWindowSubclass(control, ScrollBarProc, 0, 0);
-        }
+        if (entry.bar)
+            bars_.Adopt(*entry.bar, control);
         if (entry.readout)
             readouts_[static_cast<std::size_t>(*entry.readout)] = control;
         // What a screen reader hears: the same names and descriptions as on Linux.
@@ -219,7 +184,7 @@ void Form1::PlaceControls(UINT dpi) {
 void Form1::Show(int showCommand) {
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
-    SetFocus(scrollBars_.front());
+    SetFocus(bars_.Handle(ScrollBar::HScroll1));
 }
 
 bool Form1::TranslateDialogMessage(MSG& message) {
@@ -254,7 +219,7 @@ void Form1::CopyToClipboard(const std::string& text) {
 }
 
 void Form1::SetBar(ScrollBar bar, ChannelValue value) {
-    Scroll(scrollBars_[static_cast<std::size_t>(bar)], layout::ScrollStep::ToThumb, value);
+    bars_.Set(bar, value);
 }
 
 void Form1::KeepingFocus(const std::function<void()>& act) {
@@ -360,40 +325,16 @@ void Form1::PairChanged() {
     // step across AA or AAA is heard where the focus stays.
     if (texts.crossed) {
         const std::wstring words = Widen(texts.verdictWords);
-        for (const HWND bar : scrollBars_) {
+        for (const ChannelBinding& binding : kChannelBindings) {
+            const HWND bar = bars_.Handle(binding.bar);
             SetSpokenDescription(bar, words);
             NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, bar, OBJID_CLIENT, CHILDID_SELF);
         }
     }
 }
 
-void Form1::Scroll(HWND bar, layout::ScrollStep step, int thumb) {
-    const auto found = std::find(scrollBars_.begin(), scrollBars_.end(), bar);
-    if (found == scrollBars_.end())
-        return;
-    const std::optional<int> position =
-        layout::SteppedPosition(step, GetScrollPos(bar, SB_CTL), thumb);
-    if (!position)
-        return;
-    SetScrollPos(bar, SB_CTL, *position, TRUE);
-    kChangeHandlers[static_cast<std::size_t>(found - scrollBars_.begin())](*this);
-    PairChanged();
-}
-
-void Form1::Wheel(HWND under, int delta) {
-    const auto found = std::find(scrollBars_.begin(), scrollBars_.end(), under);
-    if (found == scrollBars_.end()) {
-        wheel_.Forget();
-        return;
-    }
-    const int steps = wheel_.Turn(static_cast<int>(found - scrollBars_.begin()), delta);
-    for (int n = 0; n < std::abs(steps); ++n)
-        Scroll(under, steps < 0 ? layout::ScrollStep::LineLeft : layout::ScrollStep::LineRight);
-}
-
 ChannelValue Form1::Value(ScrollBar bar) const {
-    return static_cast<ChannelValue>(
-        GetScrollPos(scrollBars_[static_cast<std::size_t>(bar)], SB_CTL));
+    return bars_.Value(bar);
 }
 
 // A colour value is laid out as a COLORREF.
@@ -413,8 +354,7 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_HSCROLL:
         // The 16 bits of the thumb position hold every value of the 0-255 range.
-        if (const std::optional<layout::ScrollStep> step = StepOf(LOWORD(wParam)))
-            Scroll(reinterpret_cast<HWND>(lParam), *step, HIWORD(wParam));
+        bars_.Scrolled(reinterpret_cast<HWND>(lParam), LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_CTLCOLOREDIT:
         if (const HBRUSH brush =
@@ -438,7 +378,7 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (focus && IsChild(window_, focus))
                 lastFocus_ = focus;
         } else {
-            SetFocus(lastFocus_ ? lastFocus_ : scrollBars_.front());
+            SetFocus(lastFocus_ ? lastFocus_ : bars_.Handle(ScrollBar::HScroll1));
             return 0;
         }
         break;
@@ -456,8 +396,8 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEWHEEL: {
         POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         ScreenToClient(window_, &at);
-        Wheel(ChildWindowFromPointEx(window_, at, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT),
-              GET_WHEEL_DELTA_WPARAM(wParam));
+        bars_.Wheel(ChildWindowFromPointEx(window_, at, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT),
+                    GET_WHEEL_DELTA_WPARAM(wParam));
         return 0;
     }
     case WM_DPICHANGED: {

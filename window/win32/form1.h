@@ -13,13 +13,13 @@
 // loop; the caller's loop passes each message to TranslateDialogMessage
 // first, so that Tab moves the focus and the shortcuts reach the window.
 
+#include "channel_bars.h"
 #include "colour_entry_dialog.h"
 #include "form_fonts.h"
 #include "japanese_face.h"
 #include "mixer_commands.h"
 #include "sample_box.h"
 #include "screen_picker.h"
-#include "scroll_steps.h"
 #include "verdict_panel.h"
 #include "vision_window.h"
 
@@ -97,9 +97,6 @@ private:
 
     void CreateControls(HINSTANCE instance);
     void PlaceControls(UINT dpi);
-    // Moves a bar by a step; where its value changes, its handler runs.
-    void Scroll(HWND bar, layout::ScrollStep step, int thumb = 0);
-    void Wheel(HWND under, int delta);
     void AddColourCommands(HMENU menu) const;
     // The sample's first characters, as the views window shows them.
     std::wstring SampleStart() const;
@@ -111,12 +108,16 @@ private:
 
     HWND window_ = nullptr;
     std::array<HWND, 30> controls_{}; // in layout table order
-    std::array<HWND, 6> scrollBars_{};
+    // Where a bar's value changes, its handler runs, then what follows a
+    // change of the pair.
+    ChannelBars bars_{[this](ScrollBar bar) {
+        kChangeHandlers[static_cast<std::size_t>(bar)](*this);
+        PairChanged();
+    }};
     std::array<HWND, 12> readouts_{};
     std::unique_ptr<SampleBox> sample_;
     HWND lastFocus_ = nullptr;
     HACCEL accelerators_ = nullptr;
-    layout::WheelTurns wheel_;
 
     std::vector<Face> gothicFaces_; // the layout's, or those that have all its glyphs
     std::unique_ptr<FormFonts> fonts_;
