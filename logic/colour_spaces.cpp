@@ -19,6 +19,22 @@ constexpr Matrix kLinearP3ToXyz{{
     {35783.0 / 156275, 247089.0 / 357200, 198249.0 / 2500400},
     {0.0, 32229.0 / 714400, 5220557.0 / 5000800},
 }};
+constexpr Matrix kLinearA98RgbToXyz{{
+    {573536.0 / 994567, 263643.0 / 1420810, 187206.0 / 994567},
+    {591459.0 / 1989134, 6239551.0 / 9945670, 374412.0 / 4972835},
+    {53769.0 / 1989134, 351524.0 / 4972835, 4929758.0 / 4972835},
+}};
+// To XYZ with the D50 white: no rational form, to 64-bit accuracy.
+constexpr Matrix kLinearProphotoToXyzD50{{
+    {0.79776664490064230, 0.13518129740053308, 0.03134773412839220},
+    {0.28807482881940130, 0.71183523424187300, 0.00008993693872564},
+    {0.0, 0.0, 0.82510460251046020},
+}};
+constexpr Matrix kLinearRec2020ToXyz{{
+    {63426534.0 / 99577255, 20160776.0 / 139408157, 47086771.0 / 278816314},
+    {26158966.0 / 99577255, 472592308.0 / 697040785, 8267143.0 / 139408157},
+    {0.0, 19567812.0 / 697040785, 295819943.0 / 278816314},
+}};
 // Bradford chromatic adaptation between the D65 and D50 white points.
 constexpr Matrix kD50ToD65{{
     {0.955473421488075, -0.02309845494876471, 0.06325924320057072},
@@ -86,6 +102,40 @@ Triple SrgbFromXyzD50(const Triple& xyz) {
 
 Triple SrgbFromDisplayP3(const Triple& p3) {
     return SrgbFromXyz(Times(kLinearP3ToXyz, Map(p3, SrgbToLinear)));
+}
+
+// The transfer functions below are CSS Color 4's, extended to negative
+// values by symmetry as sRGB's is.
+
+Triple SrgbFromA98Rgb(const Triple& rgb) {
+    // A pure power of 563/256.
+    const Triple linear = Map(rgb, [](double channel) {
+        return std::copysign(std::pow(std::abs(channel), 563.0 / 256), channel);
+    });
+    return SrgbFromXyz(Times(kLinearA98RgbToXyz, linear));
+}
+
+Triple SrgbFromProphotoRgb(const Triple& rgb) {
+    // A power of 1.8 with a straight segment of slope 1/16 near black.
+    const Triple linear = Map(rgb, [](double channel) {
+        const double size = std::abs(channel);
+        return size <= 16.0 / 512 ? channel / 16 : std::copysign(std::pow(size, 1.8), channel);
+    });
+    return SrgbFromXyzD50(Times(kLinearProphotoToXyzD50, linear));
+}
+
+Triple SrgbFromRec2020(const Triple& rgb) {
+    // ITU-R BT.2020's curve: a straight segment of slope 4.5 near black,
+    // then a power of 0.45 with the offset that joins the two smoothly.
+    const Triple linear = Map(rgb, [](double channel) {
+        constexpr double kAlpha = 1.09929682680944;
+        constexpr double kBeta = 0.018053968510807;
+        const double size = std::abs(channel);
+        return size < kBeta * 4.5
+                   ? channel / 4.5
+                   : std::copysign(std::pow((size + kAlpha - 1) / kAlpha, 1 / 0.45), channel);
+    });
+    return SrgbFromXyz(Times(kLinearRec2020ToXyz, linear));
 }
 
 Triple SrgbFromLab(const Triple& lab) {

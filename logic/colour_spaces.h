@@ -47,6 +47,9 @@ double LinearToSrgb(double channel);
 // From each space to gamma-encoded sRGB (0 to 1 inside the gamut).
 Triple SrgbFromLinear(const Triple& linear);
 Triple SrgbFromDisplayP3(const Triple& p3);                          // gamma-encoded display-p3
+Triple SrgbFromA98Rgb(const Triple& rgb);                            // gamma-encoded a98-rgb
+Triple SrgbFromProphotoRgb(const Triple& rgb);                       // gamma-encoded prophoto-rgb
+Triple SrgbFromRec2020(const Triple& rgb);                           // gamma-encoded rec2020
 Triple SrgbFromXyzD65(const Triple& xyz);                            // CIE XYZ, D65 white
 Triple SrgbFromXyzD50(const Triple& xyz);                            // CIE XYZ, D50 white
 Triple SrgbFromLab(const Triple& lab);                               // CIE Lab, D50: L 0-100

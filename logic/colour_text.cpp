@@ -178,6 +178,29 @@ std::string PercentText(double fraction) {
     return percent + "%";
 }
 
+// CSS comments, each as one space, as CSS reads them between tokens; an
+// unclosed one runs to the end. Quoted strings keep what looks like one.
+std::string WithoutComments(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    char quote = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            const std::size_t close = text.find("*/", i + 2);
+            i = close == std::string_view::npos ? text.size() : close + 1;
+            kept += ' ';
+            continue;
+        }
+        kept += c;
+    }
+    return kept;
+}
+
 } // namespace
 
 std::string CompatibilityToAscii(std::string_view utf8) {
@@ -214,7 +237,7 @@ ColoursInText ReadColoursInText(std::string_view utf8) {
         found.why = "長すぎて色として読めません";
         return found;
     }
-    const std::string ascii = CompatibilityToAscii(utf8);
+    const std::string ascii = WithoutComments(CompatibilityToAscii(utf8));
     std::string_view text = Unquoted(Trimmed(ascii));
     // A rule: the declarations between its braces.
     if (const std::size_t open = text.find('{'); open != std::string_view::npos) {

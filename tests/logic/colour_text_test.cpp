@@ -8,6 +8,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace tintbox {
 namespace {
@@ -94,8 +95,24 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"color(display-p3 0.4 0.4 0.4)", Rgb(102, 102, 102)},
         FormCase{"color(xyz-d65 0.95046 1 1.08906)", kWhite},
         FormCase{"color(xyz-d50 0.96422 1 0.82521)", kWhite},
+        // CSS Color 4's wide-gamut spaces, by the worked examples of its test
+        // suite: green (#008000) and #009900 converted into each.
+        FormCase{"color(a98-rgb 0.281363 0.498012 0.116746)", Rgb(0, 128, 0)},
+        FormCase{"color(prophoto-rgb 0.230479 0.395789 0.129968)", Rgb(0, 128, 0)},
+        FormCase{"color(prophoto-rgb 28.610% 49.131% 16.133%)", Rgb(0, 153, 0)},
+        FormCase{"color(rec2020 0.235202 0.431704 0.085432)", Rgb(0, 128, 0)},
+        FormCase{"color(rec2020 0.299218 0.533327 0.120785)", Rgb(0, 153, 0)},
+        FormCase{"color(a98-rgb 1 1 1)", kWhite}, FormCase{"color(rec2020 0 0 0)", Rgb(0, 0, 0)},
+        // Near black, where rec2020 and prophoto-rgb run straight, not by a
+        // power: 0.02 / 4.5 and 0.01 / 16 of light, then sRGB's curve.
+        FormCase{"color(rec2020 0.02 0.02 0.02)", Rgb(14, 14, 14)},
+        FormCase{"color(prophoto-rgb 0.01 0.01 0.01)", Rgb(2, 2, 2)},
         // Outside sRGB: mapped, and said so.
         FormCase{"color(display-p3 1 0 0)", Rgb(255, 11, 12), "sRGB の範囲外"},
+        // Comments, anywhere a space may stand, or none.
+        FormCase{"rgb(/* R */ 0, /* G */ 51, /* B */ 255)", Rgb(0, 51, 255)},
+        FormCase{"/**/transparent", kWhite, "不透明度 0% のため白に重ねた色"},
+        FormCase{"color: /* brand */ #123/**/;", Rgb(0x11, 0x22, 0x33)},
         // Names and transparent.
         FormCase{"rebeccapurple", Rgb(0x66, 0x33, 0x99)},
         FormCase{"NavajoWhite", Rgb(255, 222, 173)},
@@ -111,6 +128,23 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"＃ＦＦ００００", Rgb(255, 0, 0)},
         FormCase{"ｒｇｂ（２５５，　０，　０）", Rgb(255, 0, 0)},
         FormCase{"１２８，１２８，１２８", Rgb(128, 128, 128)}));
+
+// Wide-gamut primaries as CSS Color 4's test suite states them in Lab: both
+// forms are the same colour outside sRGB and map to the same one inside.
+TEST(EveryForm, WideGamutPrimariesMapAsTheirLabDoes) {
+    const std::pair<const char*, const char*> sameColours[] = {
+        {"color(rec2020 0 1 0)", "lab(85.7729% -160.7259 109.2319)"},
+        {"color(a98-rgb 0 1 0)", "lab(83.2141% -129.1072 87.1718)"},
+    };
+    for (const auto& [space, lab] : sameColours) {
+        SCOPED_TRACE(space);
+        const PastePlan fromSpace = PlanPaste(ColourCommand::PasteBackground, {kWhite, 0}, space);
+        const PastePlan fromLab = PlanPaste(ColourCommand::PasteBackground, {kWhite, 0}, lab);
+        ASSERT_TRUE(fromSpace.pair && fromLab.pair);
+        EXPECT_EQ(WebColour(fromSpace.pair->background), WebColour(fromLab.pair->background));
+        EXPECT_NE(fromSpace.words.find("sRGB の範囲外"), std::string::npos) << fromSpace.words;
+    }
+}
 
 // A text that sets no colour, and the reason a paste item gives.
 struct RefusalCase {
@@ -151,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"rgb(calc(1) 0 0)", "「rgb(」の中で「calc(」は使えません"},
         RefusalCase{"hsl(10% 50% 50%)", "「hsl(」の中の数に「%」は使えません"},
         RefusalCase{"hwb(0, 0%, 0%)", "「hwb(」の数はカンマではなく空白で区切ります"},
-        RefusalCase{"color(rec2020 1 0 0)", "「color(rec2020」の色空間は読めません"},
+        RefusalCase{"color(rec2100 1 0 0)", "「color(rec2100」の色空間は読めません"},
+        RefusalCase{"/* #fff", "色がありません"},
         RefusalCase{"color(1 0 0)", "「color(」の後に色空間の名前がありません"},
         RefusalCase{"foo(1 2 3)", "「foo(」は色の関数ではありません"},
         RefusalCase{"redd", "「redd」という色の名前はありません"},
