@@ -180,13 +180,16 @@ class Session:
                 self._handle(ev)
 
     def wait_for_popup(self, timeout=30.0):
-        """Waits until a window without a title is mapped, as a menu is; True if one was."""
+        """Waits until a window without a title is mapped, as a menu is; True if one was.
+        A tooltip is one too, and under Wine it shows the moment a click ends over the
+        sample box: a window one line tall is no menu, so it does not count."""
         deadline = time.monotonic() + timeout
         while True:
             ev = self._next_event(deadline)
             if ev is None:
                 return False
-            if ev.type == X.MapNotify and not ev.window.get_wm_name():
+            if (ev.type == X.MapNotify and not ev.window.get_wm_name()
+                    and ev.window.get_geometry().height > 2 * 20):
                 return True
             self._handle(ev)
 
