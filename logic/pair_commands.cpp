@@ -218,6 +218,7 @@ CommandOutcome ColourCommands::Run(ColourCommand command, const ColourPair& pair
     case ColourCommand::ShowVerdict:
     case ColourCommand::EnterColours:
     case ColourCommand::ShowVision:
+    case ColourCommand::ReadVerdict:
     case ColourCommand::PickBackground:
     case ColourCommand::PickText:
         return {};

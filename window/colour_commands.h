@@ -38,7 +38,7 @@ inline constexpr std::array<ColourSubmenu, 4> kColourSubmenus{{
 
 // Where a chosen command goes: ColourCommands acts on the pair (a copy, a
 // paste, a fix, undo), or the window opens or toggles one of its own.
-enum class CommandRoute { Pair, VerdictPanel, VisionWindow, EntryDialog, Pick };
+enum class CommandRoute { Pair, VerdictPanel, VisionWindow, EntryDialog, Pick, Announce };
 
 struct ColourMenuItem {
     ColourCommand command;
@@ -49,11 +49,11 @@ struct ColourMenuItem {
     char shortcut;          // Ctrl+Shift and this letter from any control; 0 for none
 };
 
-inline constexpr std::array<ColourMenuItem, 20> kColourMenu = [] {
+inline constexpr std::array<ColourMenuItem, 21> kColourMenu = [] {
     using enum ColourCommand;
     using enum CommandRoute;
     using enum ColourMenu;
-    return std::array<ColourMenuItem, 20>{{
+    return std::array<ColourMenuItem, 21>{{
         {CopyBackground, Pair, Copy, "背景色をコピー", 'B', 0},
         {CopyText, Pair, Copy, "文字色をコピー", 'F', 0},
         {CopyCss, Pair, Copy, "CSS をコピー", 'S', 'C'},
@@ -74,6 +74,9 @@ inline constexpr std::array<ColourMenuItem, 20> kColourMenu = [] {
         {EnterColours, EntryDialog, Top, "色を入力…", 'E', 'E'},
         {ShowVerdict, VerdictPanel, Top, "判定を表示", 'H', 'R'},
         {ShowVision, VisionWindow, Top, "見え方…", 'K', 'V'},
+        // For a screen reader: the ratio and verdicts on request, the focus
+        // staying where it is.
+        {ReadVerdict, Announce, Top, "判定を読み上げ", 'L', 'L'},
         {CopyVerdict, Pair, Top, "判定をコピー: ", 'V', 0},
     }};
 }();

@@ -57,6 +57,9 @@ void MixerCommands::Run(ColourCommand command) {
         window_.StartPick(role, OtherColour(CurrentPair(window_), role));
         return;
     }
+    case CommandRoute::Announce:
+        window_.Announce(VerdictLine(CurrentPair(window_)));
+        return;
     case CommandRoute::VerdictPanel:
         window_.KeepingFocus([this] { window_.ToggleVerdictPanel(); });
         return;

@@ -42,6 +42,8 @@ public:
     virtual void ToggleVisionWindow() = 0;
     virtual void OpenEntryDialog() = 0;
     virtual void StartPick(PickRole role, ColourValue other) = 0;
+    // Tells a screen reader text, where the focus stays.
+    virtual void Announce(const std::string& text) = 0;
 };
 
 // One line of the commands' part of the sample box's menu, in order: a

@@ -181,6 +181,18 @@ class WhatOrcaSays(unittest.TestCase):
         said = self.orca.wait_for("3.99:1")
         self.assertTrue(any("AA 不合格" in line for line in said), said)
 
+    def test_the_ratio_is_read_on_request_where_the_focus_stays(self):
+        self.keys("Tab", "Tab", "Tab")
+        self.orca.wait_for("文字 赤")
+        self.keys("End")
+        self.orca.wait_for("AA 不合格、AAA 不合格")
+        # Ctrl+Shift+L: the verdict line, ratio first, and nothing of a move.
+        self.keys("Control_L+Shift_L+l")
+        said = self.orca.wait_for("コントラスト比 3.99:1")
+        self.assertTrue(any("AA 不合格" in line for line in said), said)
+        self.keys("Home")
+        self.orca.wait_for("AA 合格、AAA 合格")
+
     def test_the_menu_is_heard_as_it_opens_without_its_keys_in_the_names(self):
         self.keys(*["Tab"] * 6)
         self.orca.wait_for("文字はこんな色です")

@@ -58,6 +58,7 @@ public:
         log.push_back("}");
     }
     void ToggleVerdictPanel() override { log.push_back("verdict panel"); }
+    void Announce(const std::string& text) override { log.push_back("announce " + text); }
     void ToggleVisionWindow() override { log.push_back("views window"); }
     void OpenEntryDialog() override { log.push_back("entry dialog"); }
     void StartPick(PickRole role, ColourValue other) override {
@@ -75,6 +76,7 @@ TEST(MixerCommands, EachCommandGoesWhereTheTableSends) {
         {ColourCommand::EnterColours, {"entry dialog"}},
         {ColourCommand::ShowVision, {"views window"}},
         {ColourCommand::ShowVerdict, {"focus kept {", "verdict panel", "}"}},
+        {ColourCommand::ReadVerdict, {"announce コントラスト比 21.00:1　AA 合格　AAA 合格"}},
         // The picker shows each colour taken against the pair's other colour.
         {ColourCommand::PickBackground, {"pick background against #000000"}},
         {ColourCommand::PickText, {"pick text against #FFFFFF"}},

@@ -224,6 +224,10 @@ void Form1::StartPick(PickRole role, ColourValue other) {
     fromScreen_->Start(role, other);
 }
 
+void Form1::Announce(const std::string& text) {
+    announcer_->Say(QString::fromStdString(text));
+}
+
 void Form1::OpenEntryDialog() {
     // Built on first use, so that start-up stays as it was.
     if (!entryDialog_) {

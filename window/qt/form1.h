@@ -58,6 +58,7 @@ private:
     void ToggleVisionWindow() override;
     void OpenEntryDialog() override;
     void StartPick(PickRole role, ColourValue other) override;
+    void Announce(const std::string& text) override;
 
     void AddColourCommands(QMenu& menu);
     // After each change of the pair: the sample box's tooltip and accessible

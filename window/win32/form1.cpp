@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "accessible.h"
+#include "announcement.h"
 #include "clipboard.h"
 #include "colour_text.h"
 #include "dpi.h"
@@ -227,6 +228,10 @@ void Form1::KeepingFocus(const std::function<void()>& act) {
     act();
     if (focus && GetFocus() != focus && IsWindow(focus))
         SetFocus(focus);
+}
+
+void Form1::Announce(const std::string& text) {
+    AnnounceToScreenReaders(window_, Widen(text));
 }
 
 void Form1::OpenEntryDialog() {

@@ -94,6 +94,7 @@ private:
     void ToggleVisionWindow() override;
     void OpenEntryDialog() override;
     void StartPick(PickRole role, ColourValue other) override;
+    void Announce(const std::string& text) override;
 
     void CreateControls(HINSTANCE instance);
     void PlaceControls(UINT dpi);
