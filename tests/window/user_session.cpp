@@ -132,6 +132,9 @@ public:
                 Open();
             const bool wasInBox = InBox();
             const QString action = Act();
+            // What the program deletes later (a closed menu, the picker's
+            // windows) goes now, as it goes when the event loop runs on.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (!form_)
                 continue; // closed: the next action opens a fresh window
             // Leaving the box drops its selection; coming in by Tab selects
