@@ -2,6 +2,7 @@
 
 #include "form1_fixture.h"
 
+#include <malloc.h>
 #include <psapi.h>
 
 namespace tintbox::win32 {
@@ -11,7 +12,9 @@ using namespace fixture;
 
 // What the process holds, to tell a leak of ours from the growth of Wine's
 // own heap over a long soak: the thread's live windows, its GDI and USER
-// objects, the blocks in use in every heap, and the working set.
+// objects, the blocks in use in the C runtime's heap (every new and malloc of
+// ours) apart from those in the other heaps (where Wine's user32 and gdi32
+// keep their own), and the working set.
 std::string Holdings() {
     int windows = 0;
     EnumThreadWindows(
@@ -25,15 +28,19 @@ std::string Holdings() {
     const DWORD user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
     std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr) + 16);
     heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
-    unsigned long long blocks = 0, bytes = 0;
+    const auto ours = reinterpret_cast<HANDLE>(_get_heap_handle());
+    struct Blocks {
+        unsigned long long count = 0, bytes = 0;
+    } crt, others;
     for (const HANDLE heap : heaps) {
         if (!HeapLock(heap))
             continue;
+        Blocks& into = heap == ours ? crt : others;
         PROCESS_HEAP_ENTRY entry{};
         while (HeapWalk(heap, &entry)) {
             if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) {
-                ++blocks;
-                bytes += entry.cbData;
+                ++into.count;
+                into.bytes += entry.cbData;
             }
         }
         HeapUnlock(heap);
@@ -41,11 +48,13 @@ std::string Holdings() {
     PROCESS_MEMORY_COUNTERS memory{};
     memory.cb = sizeof memory;
     GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
-    char line[256];
+    char line[320];
     std::snprintf(line, sizeof line,
-                  "top-level windows %d, GDI objects %lu, USER objects %lu, heap blocks %llu "
-                  "(%.1f MiB), working set %.1f MiB",
-                  windows, gdi, user, blocks, static_cast<double>(bytes) / 1048576.0,
+                  "top-level windows %d, GDI objects %lu, USER objects %lu, C runtime heap "
+                  "blocks %llu (%.1f MiB), other heaps' blocks %llu (%.1f MiB), working set "
+                  "%.1f MiB",
+                  windows, gdi, user, crt.count, static_cast<double>(crt.bytes) / 1048576.0,
+                  others.count, static_cast<double>(others.bytes) / 1048576.0,
                   static_cast<double>(memory.WorkingSetSize) / 1048576.0);
     return line;
 }
@@ -268,13 +277,15 @@ TEST_F(Sessions, EveryActionKeepsWhatMustHold) {
     // A long soak goes on from where an earlier one stopped.
     const char* firstSeed = std::getenv("TINTBOX_SESSION_SEED");
     constexpr long kSessionLength = 500;
-    // A long soak says how far it has come, so that a stopped one still counts.
-    constexpr long kProgressEvery = 50000;
+    // A long soak says how far it has come, so that a stopped one still counts,
+    // and what the process holds (TINTBOX_SESSION_REPORT_EVERY actions).
+    const char* every = std::getenv("TINTBOX_SESSION_REPORT_EVERY");
+    const long progressEvery = every ? std::max(1L, std::atol(every)) : 50000;
     const ULONGLONG start = GetTickCount64();
     long done = 0;
     for (std::uint64_t seed = firstSeed ? std::strtoull(firstSeed, nullptr, 10) : 1000;
          done < total; ++seed) {
-        if (done > 0 && done % kProgressEvery == 0)
+        if (done > 0 && done % progressEvery == 0)
             std::printf("%ld actions in %.1f s, next seed %llu; %s\n", done,
                         static_cast<double>(GetTickCount64() - start) / 1000.0,
                         static_cast<unsigned long long>(seed), Holdings().c_str());
