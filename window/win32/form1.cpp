@@ -3,6 +3,7 @@
 #include "accessible.h"
 #include "announcement.h"
 #include "clipboard.h"
+#include "colour_menu.h"
 #include "colour_text.h"
 #include "dpi.h"
 #include "layout.h"
@@ -49,14 +50,6 @@ ControlClass ClassOf(layout::ControlKind kind, bool drawnCaptions) {
         return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
     }
     return {};
-}
-
-// The window's own items follow the editing commands, with ids from here
-// on, in the command table's order; so do the shortcuts' accelerators.
-constexpr UINT kFirstExtra = SampleBox::kFirstFreeId;
-
-UINT CommandId(layout::ColourCommand command) {
-    return kFirstExtra + static_cast<UINT>(&layout::MenuItem(command) - layout::kColourMenu.data());
 }
 
 int Pixels(layout::Twips twips, UINT dpi) {
@@ -106,13 +99,7 @@ std::unique_ptr<Form1> Form1::Create(HINSTANCE instance) {
     form->SetSampleForeColour(start.text);
 
     // Ctrl+Shift and a letter run a colour command from any control.
-    std::vector<ACCEL> keys;
-    for (const layout::ColourMenuItem& item : layout::kColourMenu) {
-        if (item.shortcut)
-            keys.push_back({FVIRTKEY | FCONTROL | FSHIFT, static_cast<WORD>(item.shortcut),
-                            static_cast<WORD>(CommandId(item.command))});
-    }
-    form->accelerators_ = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
+    form->accelerators_ = CreateColourAccelerators();
     form->instance_ = instance;
     form->PairChanged();
     return form;
@@ -201,10 +188,7 @@ bool Form1::TranslateDialogMessage(MSG& message) {
 }
 
 std::wstring Form1::Label(layout::ColourCommand command) const {
-    std::wstring label = Widen(commands_.Label(command));
-    if (const char letter = layout::MenuItem(command).shortcut)
-        label += std::wstring(L"\tCtrl+Shift+") + static_cast<wchar_t>(letter);
-    return label;
+    return ColourItemText(command, commands_.Label(command));
 }
 
 bool Form1::Enabled(layout::ColourCommand command) const {
@@ -287,34 +271,11 @@ std::wstring Form1::SampleStart() const {
     return sample_->Start(layout::kShownCharacters);
 }
 
-void Form1::AddColourCommands(HMENU menu) const {
-    HMENU into = menu;
-    for (const layout::MenuLine& line : commands_.Menu()) {
-        switch (line.kind) {
-        case layout::MenuLine::Kind::Separator:
-            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-            into = menu;
-            break;
-        case layout::MenuLine::Kind::Submenu:
-            into = CreatePopupMenu();
-            AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(into), Widen(line.text).c_str());
-            break;
-        case layout::MenuLine::Kind::Item: {
-            std::wstring text = Widen(line.text);
-            if (const char letter = layout::MenuItem(line.command).shortcut)
-                text += std::wstring(L"\tCtrl+Shift+") + static_cast<wchar_t>(letter);
-            const UINT state = line.enabled ? UINT{MF_ENABLED} : UINT{MF_GRAYED};
-            AppendMenuW(line.inSubmenu ? into : menu, MF_STRING | state, CommandId(line.command),
-                        text.c_str());
-            break;
-        }
-        }
-    }
-}
-
 void Form1::ShowSampleMenu(LPARAM at) {
-    if (const UINT chosen = sample_->ShowMenu(at, [this](HMENU menu) { AddColourCommands(menu); }))
-        Run(layout::kColourMenu[chosen - kFirstExtra].command);
+    const UINT chosen =
+        sample_->ShowMenu(at, [this](HMENU menu) { AppendColourMenu(menu, commands_.Menu()); });
+    if (const std::optional<layout::ColourCommand> command = ColourCommandOfId(chosen))
+        Run(*command);
 }
 
 void Form1::PairChanged() {
@@ -392,9 +353,9 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             visionWindow_ && visionWindow_->Visible())
             visionWindow_->ShowSample(SampleStart());
         // An accelerator: Ctrl+Shift and a letter, whichever control has the focus.
-        if (HIWORD(wParam) == 1 && LOWORD(wParam) >= kFirstExtra &&
-            LOWORD(wParam) < kFirstExtra + layout::kColourMenu.size()) {
-            Run(layout::kColourMenu[LOWORD(wParam) - kFirstExtra].command);
+        if (const std::optional<layout::ColourCommand> command = ColourCommandOfId(LOWORD(wParam));
+            command && HIWORD(wParam) == 1) {
+            Run(*command);
             return 0;
         }
         break;

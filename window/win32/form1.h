@@ -98,7 +98,6 @@ private:
 
     void CreateControls(HINSTANCE instance);
     void PlaceControls(UINT dpi);
-    void AddColourCommands(HMENU menu) const;
     // The sample's first characters, as the views window shows them.
     std::wstring SampleStart() const;
     // After each change of the pair: the sample box's tooltip and accessible
