@@ -151,8 +151,14 @@ class EndToEnd(unittest.TestCase):
         for keys in (("Shift_L", "F10"), ("Menu",)):
             with self.subTest(keys=keys):
                 program, window = self.start()
+                # Into the sample box by the keyboard, the pointer resting on a
+                # caption: over the box, the pointer would bring its tooltip, a
+                # window as untitled as a menu, which Wine shows the moment a
+                # click ends there.
                 self.session.focus(window)
-                self.session.click(window, *self.at(SAMPLE_BOX_INSIDE))
+                self.session.click(window, *self.at(CAPTION_BACKGROUND))
+                for _ in range(6):
+                    self.session.press("Tab")
                 # Each key once its menu shows: a key struck before is the box's.
                 self.session.press(*keys)
                 self.assertTrue(self.session.wait_for_popup())

@@ -181,16 +181,17 @@ class Session:
 
     def wait_for_popup(self, timeout=30.0):
         """Waits until a window without a title is mapped, as a menu is; True if one was.
-        A tooltip is one too, and under Wine it shows the moment a click ends over the
-        sample box: a window one line tall is no menu, so it does not count."""
+        Wine maps a window of a pixel now and then for its own ends: no menu is that
+        small. (A tooltip is untitled too: keep the pointer off what has one.)"""
         deadline = time.monotonic() + timeout
         while True:
             ev = self._next_event(deadline)
             if ev is None:
                 return False
-            if (ev.type == X.MapNotify and not ev.window.get_wm_name()
-                    and ev.window.get_geometry().height > 2 * 20):
-                return True
+            if ev.type == X.MapNotify and not ev.window.get_wm_name():
+                geometry = ev.window.get_geometry()
+                if geometry.width > 8 and geometry.height > 8:
+                    return True
             self._handle(ev)
 
     def wait_until(self, condition, timeout=30.0):
