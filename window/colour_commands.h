@@ -18,8 +18,10 @@ namespace tintbox::layout {
 using tintbox::ColourCommand;
 
 // Where an item stands: in one of the submenus, by what its commands do,
-// or at the top of the window's part of the menu.
-enum class ColourMenu { Copy, Paste, Adjust, Screen, Top };
+// at the top of the window's part of the menu, or in no menu, its key alone
+// (the menu stands whole on a 1024 x 768 screen at twice the scale, with no
+// room for another line).
+enum class ColourMenu { Copy, Paste, Adjust, Screen, Top, KeysOnly };
 
 struct ColourSubmenu {
     ColourMenu menu;
@@ -76,7 +78,7 @@ inline constexpr std::array<ColourMenuItem, 21> kColourMenu = [] {
         {ShowVision, VisionWindow, Top, "見え方…", 'K', 'V'},
         // For a screen reader: the ratio and verdicts on request, the focus
         // staying where it is.
-        {ReadVerdict, Announce, Top, "判定を読み上げ", 'L', 'L'},
+        {ReadVerdict, Announce, KeysOnly, "判定を読み上げ", 'L', 'L'},
         {CopyVerdict, Pair, Top, "判定をコピー: ", 'V', 0},
     }};
 }();

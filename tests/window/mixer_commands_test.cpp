@@ -168,7 +168,9 @@ TEST(MixerCommands, TheMenuHoldsEveryItemOnceInItsSubmenuOrAtTheTop) {
     EXPECT_EQ(shape, expected);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const MenuLine& line) { return line.kind == MenuLine::Kind::Item; }),
-              static_cast<std::ptrdiff_t>(kColourMenu.size()));
+              std::count_if(kColourMenu.begin(), kColourMenu.end(), [](const ColourMenuItem& item) {
+                  return item.menu != ColourMenu::KeysOnly;
+              }));
 }
 
 // Steps of the text's red from black on white, by WCAG 2.2's formula: 182

@@ -193,6 +193,8 @@ protected:
         case 9: {
             const layout::ColourMenuItem& item = layout::kColourMenu[static_cast<std::size_t>(
                 pick(int(layout::kColourMenu.size())))];
+            if (item.menu == layout::ColourMenu::KeysOnly)
+                return "no menu item: " + std::string(item.label);
             Choose(item.command);
             return "menu: " + std::string(item.label);
         }
