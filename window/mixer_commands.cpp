@@ -8,8 +8,12 @@
 namespace tintbox::layout {
 
 std::string MixerCommands::Label(ColourCommand command) const {
-    const ColourPair pair = CurrentPair(window_);
-    return MenuText(command, pair, commands_.Detail(command, pair, window_.ColourClipboard()));
+    return LabelFor(command, CurrentPair(window_), window_.ColourClipboard());
+}
+
+std::string MixerCommands::LabelFor(ColourCommand command, const ColourPair& pair,
+                                    std::string_view clipboard) const {
+    return MenuText(command, pair, commands_.Detail(command, pair, clipboard));
 }
 
 bool MixerCommands::Enabled(ColourCommand command) const {
@@ -25,11 +29,9 @@ std::vector<MenuLine> MixerCommands::Menu() const {
         for (const ColourMenuItem& item : kColourMenu) {
             if (item.menu != where)
                 continue;
-            lines.push_back(
-                {MenuLine::Kind::Item,
-                 MenuText(item.command, pair, commands_.Detail(item.command, pair, clipboard)),
-                 item.command, commands_.CanRun(item.command, pair, clipboard),
-                 where != ColourMenu::Top});
+            lines.push_back({MenuLine::Kind::Item, LabelFor(item.command, pair, clipboard),
+                             item.command, commands_.CanRun(item.command, pair, clipboard),
+                             where != ColourMenu::Top});
         }
     };
     lines.push_back({MenuLine::Kind::Separator, {}});

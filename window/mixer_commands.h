@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tintbox::layout {
@@ -89,6 +90,8 @@ public:
     PairTexts PairChanged(bool verdictPanelShown);
 
 private:
+    std::string LabelFor(ColourCommand command, const ColourPair& pair,
+                         std::string_view clipboard) const;
     void SetBars(const ColourPair& pair);
 
     MixerWindow& window_;
