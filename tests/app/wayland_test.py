@@ -238,10 +238,15 @@ class InACompositor(unittest.TestCase):
         self.addCleanup(self.compositor.close)
 
     def start(self, extra_env, without=()):
-        """The program started in the compositor, once its window is active."""
+        """The program started in the compositor, once its window is active.
+        Through Xwayland, a connection to that X server tells where the keys go."""
         env = dict(self.compositor.env, **extra_env)
         for name in without:
             env.pop(name)
+        self.xwayland = None
+        if "DISPLAY" in extra_env:
+            self.xwayland = xlib_display(extra_env["DISPLAY"])
+            self.addCleanup(self.xwayland.close)
         program = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         self.addCleanup(lambda: (program.kill(), program.wait()))
@@ -253,24 +258,35 @@ class InACompositor(unittest.TestCase):
         # Where the window stands once weston has placed and activated it.
         self.wait_until_active()
         # The sample box, the lowest white of the window: weston's title bar over
-        # an X window may be white too.
-        self.sample = wait(lambda: find_run(self.session, (255, 255, 255), 300, from_bottom=True),
-                           "the sample")
+        # an X window may be white too. Its middle row, well inside its frame.
+        bottom = wait(lambda: find_run(self.session, (255, 255, 255), 300, from_bottom=True),
+                      "the sample")
+        self.sample = (bottom[0], bottom[1] - 40)
         self.activate()
 
     def activate(self):
         """Picks the mixer window as a user does after using another program: a click
-        on its own background, left of the sample box, which leaves Qt's focus on
-        the first bar. Then waits until the window is active, as a user sees it:
-        the focus frame around that bar, black on the light window, shows only
-        then. Keys struck before would reach a window that is not yet active.
-        wl-copy and wl-paste take weston's keyboard focus for a moment: weston has
-        no protocol that gives another program the clipboard without it."""
+        on its own background, left of the sample box. Then waits until keys
+        would reach it. wl-copy and wl-paste take weston's keyboard focus for a
+        moment: weston has no protocol that gives another program the clipboard
+        without it."""
         self.session.click(self.session.root, self.sample[0] - 150 - 12, self.sample[1])
         self.wait_until_active()
 
     def wait_until_active(self):
-        wait(lambda: find_run(self.session, (0, 0, 0), 300, every_row=True), "the window active")
+        """On Wayland, weston gives the keyboard to the window it activates before
+        it passes on any later key, so the window is ready once it shows itself
+        active: the focus frame around a bar, black on the light window. Through
+        Xwayland, keys reach the window only once weston's window manager has
+        also moved the X input focus to it, a request of its own to the X server
+        that the focus frame cannot tell of: it may still show from before
+        another program took the keyboard, and with the focus in the sample box
+        there is no black frame at all. The X server itself tells."""
+        if self.xwayland:
+            wait(lambda: x_focus_title(self.xwayland) == "Form1", "the window active")
+        else:
+            wait(lambda: find_run(self.session, (0, 0, 0), 300, every_row=True),
+                 "the window active")
 
     def keys(self, *names):
         self.session.press(*names)
@@ -293,10 +309,17 @@ class InACompositor(unittest.TestCase):
         self.compositor.copy("日本語 #FF0000")
         self.activate()
         self.session.click(self.session.root, *self.sample)
-        for keys in (("Control_L", "a"), ("Control_L", "v"), ("Control_L", "a"),
-                     ("Control_L", "c")):
+        # Pasted twice, so that what is copied back differs from what was given.
+        for keys in (("Control_L", "a"), ("Control_L", "v"), ("Control_L", "v"),
+                     ("Control_L", "a"), ("Control_L", "c"), ("Shift_L", "Tab")):
             self.keys(*keys)
-        wait(lambda: self.compositor.paste() == "日本語 #FF0000", "the sample's text copied")
+        # The program reads a paste while it handles the key: wl-paste taking the
+        # keyboard before then would leave Qt's Wayland client no offer to read.
+        # The focus frame, back on a bar with the last key, shows all are handled.
+        wait(lambda: find_run(self.session, (0, 0, 0), 300, every_row=True),
+             "the keys handled")
+        wait(lambda: self.compositor.paste() == "日本語 #FF0000日本語 #FF0000",
+             "the sample's text copied")
 
     def test_natively_on_wayland(self):
         self.start({"QT_QPA_PLATFORM": "wayland"})
@@ -307,17 +330,13 @@ class InACompositor(unittest.TestCase):
         # environment says Wayland, so the X server itself must.
         self.start({"QT_QPA_PLATFORM": "xcb", "DISPLAY": self.compositor.xwayland},
                    without=["WAYLAND_DISPLAY"])
-        xwayland = xlib_display(self.compositor.xwayland)
-        try:
-            self.check_pair_clipboard_and_portal()
-            # No capture of Xwayland's root was ever shown.
-            self.assertNotIn("画面から背景色を取る", all_titles(xwayland))
-            # A side window opens.
-            self.activate()
-            self.keys("Control_L", "Shift_L", "r")
-            wait(lambda: "判定" in all_titles(xwayland), "the verdict panel")
-        finally:
-            xwayland.close()
+        self.check_pair_clipboard_and_portal()
+        # No capture of Xwayland's root was ever shown.
+        self.assertNotIn("画面から背景色を取る", all_titles(self.xwayland))
+        # A side window opens.
+        self.activate()
+        self.keys("Control_L", "Shift_L", "r")
+        wait(lambda: "判定" in all_titles(self.xwayland), "the verdict panel")
 
 
 def xlib_display(name):
@@ -331,16 +350,32 @@ def xlib_display(name):
         Xlib.ext.__extensions__ = extensions
 
 
+def title_of(connection, window):
+    name = window.get_full_property(connection.intern_atom("_NET_WM_NAME"),
+                                    connection.intern_atom("UTF8_STRING"))
+    return name.value.decode("utf-8") if name else None
+
+
+def x_focus_title(connection):
+    """The title of the X window with the input focus, None for none or the root."""
+    focus = connection.get_input_focus().focus
+    if isinstance(focus, int):  # None or PointerRoot
+        return None
+    try:
+        return title_of(connection, focus)
+    except Exception:  # a window gone meanwhile
+        return None
+
+
 def all_titles(connection):
     titles = set()
     stack = [connection.screen().root]
     while stack:
         window = stack.pop()
         try:
-            name = window.get_full_property(connection.intern_atom("_NET_WM_NAME"),
-                                            connection.intern_atom("UTF8_STRING"))
+            name = title_of(connection, window)
             if name:
-                titles.add(name.value.decode("utf-8"))
+                titles.add(name)
             stack.extend(window.query_tree().children)
         except Exception:  # a window gone meanwhile
             pass
