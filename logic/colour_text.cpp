@@ -178,30 +178,33 @@ std::string PercentText(double fraction) {
     return percent + "%";
 }
 
-// CSS comments, each as one space, as CSS reads them between tokens; an
-// unclosed one runs to the end. Quoted strings keep what looks like one.
-std::string WithoutComments(std::string_view text) {
+} // namespace
+
+std::string WithoutComments(std::string_view text, bool keepLineBreaks) {
     std::string kept;
     kept.reserve(text.size());
     char quote = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (quote) {
-            quote = c == quote ? 0 : quote;
+            quote = c == quote || c == '\n' ? 0 : quote;
         } else if (c == '"' || c == '\'') {
             quote = c;
         } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-            const std::size_t close = text.find("*/", i + 2);
-            i = close == std::string_view::npos ? text.size() : close + 1;
+            std::size_t close = text.find("*/", i + 2);
+            close = close == std::string_view::npos ? text.size() : close + 2;
             kept += ' ';
+            if (keepLineBreaks)
+                kept.append(static_cast<std::size_t>(
+                                std::count(text.begin() + i, text.begin() + close, '\n')),
+                            '\n');
+            i = close - 1;
             continue;
         }
         kept += c;
     }
     return kept;
 }
-
-} // namespace
 
 std::string CompatibilityToAscii(std::string_view utf8) {
     std::string ascii;

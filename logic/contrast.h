@@ -31,6 +31,8 @@ double ContrastRatio(ColourValue first, ColourValue second);
 // points, regular; for Japanese, large text starts at 22 points, or 18 bold).
 inline constexpr double kAaRatio = 4.5;
 inline constexpr double kAaaRatio = 7.0;
+// And for large text at AA.
+inline constexpr double kLargeAaRatio = 3.0;
 
 // "4.49:1": two decimals, cut off, never rounded up, so a ratio shown as
 // passing always passes.
