@@ -219,6 +219,7 @@ CommandOutcome ColourCommands::Run(ColourCommand command, const ColourPair& pair
     case ColourCommand::EnterColours:
     case ColourCommand::ShowVision:
     case ColourCommand::ReadVerdict:
+    case ColourCommand::ShowPalette:
     case ColourCommand::PickBackground:
     case ColourCommand::PickText:
         return {};

@@ -36,6 +36,7 @@ enum class ColourCommand {
     EnterColours, // opens the dialog for typing both colours: the window's too
     ShowVision,   // shows or hides the colour-vision views: the window's too
     ReadVerdict,  // says the verdict line to a screen reader: the window's too
+    ShowPalette,  // shows or hides the palette's grid: the window's too
     // Take a colour from the screen: the window's too, through its picker.
     PickBackground,
     PickText,

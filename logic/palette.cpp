@@ -12,7 +12,9 @@ namespace {
 
 using ascii::Trimmed;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 // A line's declarations: split at ";" outside parentheses and quotes, up to
 // a "//" comment (Sass, Less) that starts the line or follows a blank.
@@ -66,7 +68,9 @@ std::string_view WithoutFlag(std::string_view value) {
     return Trimmed(value);
 }
 
-ColourValue OverPage(const CssColour& colour) { return ShownOver(colour, 0xFFFFFF, "白").colour; }
+ColourValue OverPage(const CssColour& colour) {
+    return ShownOver(colour, 0xFFFFFF, "白").colour;
+}
 
 std::vector<CssColour> AllColours(const ColoursInText& found) {
     std::vector<CssColour> colours = found.bare;

@@ -70,10 +70,10 @@ struct PaletteView {
 };
 
 struct PaletteCell {
-    ColourPair shown;  // the pair as the view sees it
-    double ratio;      // of the colours shown
+    ColourPair shown; // the pair as the view sees it
+    double ratio;     // of the colours shown
     PaletteLevel level;
-    bool failsInView;  // reaches AA in usual vision, not in the view
+    bool failsInView; // reaches AA in usual vision, not in the view
 };
 
 PaletteCell JudgeCell(const ColourPair& pair, const PaletteView& view);

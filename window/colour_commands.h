@@ -40,7 +40,15 @@ inline constexpr std::array<ColourSubmenu, 4> kColourSubmenus{{
 
 // Where a chosen command goes: ColourCommands acts on the pair (a copy, a
 // paste, a fix, undo), or the window opens or toggles one of its own.
-enum class CommandRoute { Pair, VerdictPanel, VisionWindow, EntryDialog, Pick, Announce };
+enum class CommandRoute {
+    Pair,
+    VerdictPanel,
+    VisionWindow,
+    PaletteWindow,
+    EntryDialog,
+    Pick,
+    Announce,
+};
 
 struct ColourMenuItem {
     ColourCommand command;
@@ -51,14 +59,15 @@ struct ColourMenuItem {
     char shortcut;          // Ctrl+Shift and this letter from any control; 0 for none
 };
 
-inline constexpr std::array<ColourMenuItem, 21> kColourMenu = [] {
+inline constexpr std::array<ColourMenuItem, 22> kColourMenu = [] {
     using enum ColourCommand;
     using enum CommandRoute;
     using enum ColourMenu;
-    return std::array<ColourMenuItem, 21>{{
+    return std::array<ColourMenuItem, 22>{{
         {CopyBackground, Pair, Copy, "背景色をコピー", 'B', 0},
         {CopyText, Pair, Copy, "文字色をコピー", 'F', 0},
         {CopyCss, Pair, Copy, "CSS をコピー", 'S', 'C'},
+        {CopyVerdict, Pair, Copy, "判定をコピー: ", 'V', 0},
         {PasteBackground, Pair, Paste, "背景色として貼り付け", 'B', 0},
         {PasteText, Pair, Paste, "文字色として貼り付け", 'F', 0},
         {PastePair, Pair, Paste, "背景色と文字色を貼り付け", 'P', 0},
@@ -76,10 +85,10 @@ inline constexpr std::array<ColourMenuItem, 21> kColourMenu = [] {
         {EnterColours, EntryDialog, Top, "色を入力…", 'E', 'E'},
         {ShowVerdict, VerdictPanel, Top, "判定を表示", 'H', 'R'},
         {ShowVision, VisionWindow, Top, "見え方…", 'K', 'V'},
+        {ShowPalette, PaletteWindow, Top, "組み合わせ表…", 'W', 'P'},
         // For a screen reader: the ratio and verdicts on request, the focus
         // staying where it is.
         {ReadVerdict, Announce, KeysOnly, "判定を読み上げ", 'L', 'L'},
-        {CopyVerdict, Pair, Top, "判定をコピー: ", 'V', 0},
     }};
 }();
 

@@ -27,7 +27,7 @@ std::vector<MenuLine> MixerCommands::Menu() const {
     std::vector<MenuLine> lines;
     const auto addItems = [&](ColourMenu where) {
         for (const ColourMenuItem& item : kColourMenu) {
-            if (item.menu != where)
+            if (item.menu != where || !window_.Offers(item.route))
                 continue;
             lines.push_back({MenuLine::Kind::Item, LabelFor(item.command, pair, clipboard),
                              item.command, commands_.CanRun(item.command, pair, clipboard),
@@ -45,14 +45,19 @@ std::vector<MenuLine> MixerCommands::Menu() const {
 }
 
 void MixerCommands::Run(ColourCommand command) {
+    if (!window_.Offers(MenuItem(command).route))
+        return;
     switch (MenuItem(command).route) {
-    // The dialog, the views window and the picker take the focus, and give
+    // The dialog, the views and palette windows and the picker take the focus, and give
     // it back as they close.
     case CommandRoute::EntryDialog:
         window_.OpenEntryDialog();
         return;
     case CommandRoute::VisionWindow:
         window_.ToggleVisionWindow();
+        return;
+    case CommandRoute::PaletteWindow:
+        window_.TogglePaletteWindow();
         return;
     case CommandRoute::Pick: {
         const PickRole role = *PickRoleOf(command);

@@ -41,10 +41,14 @@ public:
     // The window's own routes; each builds its window on first use.
     virtual void ToggleVerdictPanel() = 0;
     virtual void ToggleVisionWindow() = 0;
+    virtual void TogglePaletteWindow() = 0;
     virtual void OpenEntryDialog() = 0;
     virtual void StartPick(PickRole role, ColourValue other) = 0;
     // Tells a screen reader text, where the focus stays.
     virtual void Announce(const std::string& text) = 0;
+    // Whether the window has a route's windows; the commands of a route it
+    // lacks stand in no menu and have no keys.
+    virtual bool Offers(CommandRoute) const { return true; }
 };
 
 // One line of the commands' part of the sample box's menu, in order: a

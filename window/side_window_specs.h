@@ -18,6 +18,7 @@ struct SideWindowSpec {
 
 inline constexpr SideWindowSpec kVerdictPanelSpec{"判定", "判定"};
 inline constexpr SideWindowSpec kVisionWindowSpec{"見え方", "見え方"};
+inline constexpr SideWindowSpec kPaletteWindowSpec{"組み合わせ表", "組み合わせ表"};
 
 // The verdict panel's ratio stands this many times the size of its text.
 struct Scale {
@@ -47,5 +48,27 @@ inline constexpr int kPlateGap = 20;
 inline constexpr int kPlatePadding = 6;
 inline constexpr int kPickStep = 1;
 inline constexpr int kPickShiftStep = 10;
+
+// The palette window's texts: its field, its commands, its choices, the
+// grid's corner and its empty cells as a screen reader hears them.
+inline constexpr std::string_view kPaletteField = "色(&L)（一行に一つ、または CSS の宣言）";
+inline constexpr std::string_view kPaletteFieldName = "色";
+inline constexpr std::string_view kPaletteAddBackground = "今の背景色を加える(&B)";
+inline constexpr std::string_view kPaletteAddText = "今の文字色を加える(&F)";
+inline constexpr std::string_view kPaletteCopyTable = "表をコピー(&C)";
+inline constexpr std::string_view kPaletteFilterLabel = "表示(&S)";
+inline constexpr std::string_view kPaletteViewLabel = "見え方(&K)";
+inline constexpr std::string_view kPaletteGridName = "組み合わせ";
+inline constexpr std::string_view kPaletteUsualView = "通常";
+inline constexpr std::string_view kPaletteCorner = "文字＼背景";
+inline constexpr std::string_view kPaletteSameColour = "同じ色";
+inline constexpr std::string_view kPaletteFilteredOut = "表示の条件に合いません";
+
+// A cell: room for a few characters of the sample on the pair, and under
+// them the ratio and level in the window's own colours.
+inline constexpr int kPaletteCellWidth = 132;
+inline constexpr int kPaletteSampleHeight = 24;
+inline constexpr int kPaletteWordsHeight = 20;
+inline constexpr std::size_t kPaletteSampleCharacters = 4;
 
 } // namespace tintbox::layout

@@ -32,7 +32,8 @@ TEST(ReadPalette, NamesEachColourAsItsSourceDoes) {
         {"$brand: #3A7BD5 !default; // the brand's blue\n$muted: hsl(0 0% 50%);",
          {{"$brand", 0xD57B3A}, {"$muted", 0x808080}}},
         {"@link: #0000ee;", {{"@link", 0xEE0000}}},
-        {"#123456\nnavy\n0x00FF00", {{"#123456", 0x563412}, {"#000080", 0x800000}, {"#00FF00", 0x00FF00}}},
+        {"#123456\nnavy\n0x00FF00",
+         {{"#123456", 0x563412}, {"#000080", 0x800000}, {"#00FF00", 0x00FF00}}},
         {"color: #000; background-color: #fafafa;", {{"#000000", 0x000000}, {"#FAFAFA", 0xFAFAFA}}},
         {"#fff #000", {{"#FFFFFF", 0xFFFFFF}, {"#000000", 0x000000}}},
         {"－－ｉｎｋ：　＃０００", {{"--ink", 0x000000}}},
@@ -68,7 +69,7 @@ TEST(ReadPalette, ListsWhatHoldsNoColourByItsLineAndTheReadersWords) {
 TEST(ReadPalette, StopsAtTheMostColoursAndSaysSo) {
     std::string text;
     for (std::size_t i = 0; i < kMostPaletteColours; ++i)
-        text += "#" + std::to_string(100000 + i) + "\n";
+        text.append("#").append(std::to_string(100000 + i)).append("\n");
     EXPECT_FALSE(ReadPalette(text).stoppedAtMost);
     const Palette full = ReadPalette(text + "#abcdef\n");
     EXPECT_EQ(full.colours.size(), kMostPaletteColours);
@@ -87,10 +88,9 @@ TEST(ReadPalette, CountsTheSkipsItDoesNotList) {
 
 TEST(PaletteLevel, IsReachedOnlyByTheExactRatio) {
     const std::pair<double, PaletteLevel> cases[] = {
-        {21, PaletteLevel::Aaa},        {7, PaletteLevel::Aaa},
-        {6.9999, PaletteLevel::Aa},     {4.5, PaletteLevel::Aa},
-        {4.4999, PaletteLevel::LargeAa}, {3, PaletteLevel::LargeAa},
-        {2.9999, PaletteLevel::Fails},  {1, PaletteLevel::Fails},
+        {21, PaletteLevel::Aaa},       {7, PaletteLevel::Aaa},          {6.9999, PaletteLevel::Aa},
+        {4.5, PaletteLevel::Aa},       {4.4999, PaletteLevel::LargeAa}, {3, PaletteLevel::LargeAa},
+        {2.9999, PaletteLevel::Fails}, {1, PaletteLevel::Fails},
     };
     for (const auto& [ratio, level] : cases)
         EXPECT_EQ(LevelOf(ratio), level) << ratio;

@@ -1029,16 +1029,12 @@ private slots:
         }
     }
 
-    void menuEndsWithTheVerdictWhichCopiesItAndTheBoxDescribesThePair() {
-        QMenu* menu = OpenSampleMenu();
-        const QAction* last = menu->actions().last();
-        QCOMPARE(last->text(),
-                 QStringLiteral("判定をコピー: コントラスト比 21.00:1　AA 合格　AAA 合格(&V)"));
-        // Enabled, so drawn in the menu's ordinary text colour.
-        QVERIFY(last->isEnabled());
-        menu->close();
+    void theCopyMenuHasTheVerdictWhichCopiesItAndTheBoxDescribesThePair() {
         QApplication::clipboard()->clear();
-        QVERIFY(ChooseFromMenu(layout::ColourCommand::CopyVerdict));
+        QString itemText;
+        QVERIFY(ChooseFromMenu(layout::ColourCommand::CopyVerdict, &itemText));
+        QCOMPARE(itemText,
+                 QStringLiteral("判定をコピー: コントラスト比 21.00:1　AA 合格　AAA 合格(&V)"));
         QCOMPARE(QApplication::clipboard()->text(),
                  QStringLiteral("コントラスト比 21.00:1　AA 合格　AAA 合格"));
 
@@ -1363,12 +1359,12 @@ private slots:
         had->setFocus();
         Press(layout::MenuItem(layout::ColourCommand(command)).shortcut,
               Qt::ControlModifier | Qt::ShiftModifier);
-        // The dialog for typing colours and the views window take it, and
-        // give it back as they close.
+        // The dialog for typing colours, the views and the palette windows
+        // take it, and give it back as they close.
         const auto closeEntryDialog = [this] {
             for (QWidget* window :
                  {static_cast<QWidget*>(form->findChild<QDialog*>(QStringLiteral("colourEntry"))),
-                  Views()}) {
+                  Views(), form->findChild<QWidget*>(QStringLiteral("PaletteWindow"))}) {
                 if (!window || !window->isVisible())
                     continue;
                 QTRY_VERIFY(window->isAncestorOf(QApplication::focusWidget()));

@@ -60,6 +60,7 @@ public:
     void ToggleVerdictPanel() override { log.push_back("verdict panel"); }
     void Announce(const std::string& text) override { log.push_back("announce " + text); }
     void ToggleVisionWindow() override { log.push_back("views window"); }
+    void TogglePaletteWindow() override { log.push_back("palette window"); }
     void OpenEntryDialog() override { log.push_back("entry dialog"); }
     void StartPick(PickRole role, ColourValue other) override {
         log.push_back(std::string(role == PickRole::Text ? "pick text" : "pick background") +
@@ -75,6 +76,7 @@ TEST(MixerCommands, EachCommandGoesWhereTheTableSends) {
     const RouteCase cases[] = {
         {ColourCommand::EnterColours, {"entry dialog"}},
         {ColourCommand::ShowVision, {"views window"}},
+        {ColourCommand::ShowPalette, {"palette window"}},
         {ColourCommand::ShowVerdict, {"focus kept {", "verdict panel", "}"}},
         {ColourCommand::ReadVerdict, {"announce コントラスト比 21.00:1　AA 合格　AAA 合格"}},
         // The picker shows each colour taken against the pair's other colour.
@@ -171,6 +173,23 @@ TEST(MixerCommands, TheMenuHoldsEveryItemOnceInItsSubmenuOrAtTheTop) {
               std::count_if(kColourMenu.begin(), kColourMenu.end(), [](const ColourMenuItem& item) {
                   return item.menu != ColourMenu::KeysOnly;
               }));
+}
+
+// A window without the palette window: its command stands in no menu and,
+// by its key, does nothing.
+TEST(MixerCommands, ARouteTheWindowLacksHasNoItemAndRunsNothing) {
+    struct WithoutPalette : RecordingWindow {
+        bool Offers(CommandRoute route) const override {
+            return route != CommandRoute::PaletteWindow;
+        }
+    } window;
+    const std::vector<MenuLine> lines = window.commands.Menu();
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const MenuLine& line) {
+        return line.kind == MenuLine::Kind::Item && line.command == ColourCommand::ShowPalette;
+    }));
+    EXPECT_EQ(lines.size(), RecordingWindow().commands.Menu().size() - 1);
+    window.commands.Run(ColourCommand::ShowPalette);
+    EXPECT_TRUE(window.log.empty());
 }
 
 // Steps of the text's red from black on white, by WCAG 2.2's formula: 182

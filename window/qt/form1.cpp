@@ -11,6 +11,7 @@
 #include "contrast.h"
 #include "fonts.h"
 #include "layout.h"
+#include "palette_window.h"
 #include "readout_label.h"
 #include "sample_box.h"
 #include "side_window.h"
@@ -150,6 +151,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent), announcer_(new Announcer(*this)
     connect(sample_, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (visionWindow_ && visionWindow_->isVisible())
             visionWindow_->ShowSample(text);
+        if (paletteWindow_ && paletteWindow_->isVisible())
+            paletteWindow_->ShowSample(text);
     });
     PairChanged();
 
@@ -213,6 +216,22 @@ void Form1::ToggleVisionWindow() {
     visionWindow_->ShowSample(sample_->text());
     ShowBeside(*visionWindow_, *this);
     visionWindow_->activateWindow();
+}
+
+void Form1::TogglePaletteWindow() {
+    if (paletteWindow_ && paletteWindow_->isVisible()) {
+        paletteWindow_->close();
+        return;
+    }
+    // Built on first use, so that start-up stays as it was.
+    if (!paletteWindow_)
+        paletteWindow_ = new PaletteWindow(
+            this, ShortcutKeys(layout::MenuItem(layout::ColourCommand::ShowPalette)),
+            sample_->font(), [this](const ColourPair& pair) { commands_.Set(pair); });
+    paletteWindow_->ShowPair(CurrentPair(*this));
+    paletteWindow_->ShowSample(sample_->text());
+    ShowBeside(*paletteWindow_, *this);
+    paletteWindow_->activateWindow();
 }
 
 void Form1::StartPick(PickRole role, ColourValue other) {
@@ -292,6 +311,8 @@ void Form1::PairChanged() {
         verdictPanel_->ShowPair(pair);
     if (visionWindow_ && visionWindow_->isVisible())
         visionWindow_->ShowPair(pair);
+    if (paletteWindow_ && paletteWindow_->isVisible())
+        paletteWindow_->ShowPair(pair);
 }
 
 ChannelValue Form1::Value(ScrollBar bar) const {

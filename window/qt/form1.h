@@ -32,6 +32,7 @@ class SampleBox;
 class ColourEntryDialog;
 class VerdictPanel;
 class VisionWindow;
+class PaletteWindow;
 class ColourFromScreen;
 class Announcer;
 
@@ -56,6 +57,7 @@ private:
     void KeepingFocus(const std::function<void()>& act) override;
     void ToggleVerdictPanel() override;
     void ToggleVisionWindow() override;
+    void TogglePaletteWindow() override;
     void OpenEntryDialog() override;
     void StartPick(PickRole role, ColourValue other) override;
     void Announce(const std::string& text) override;
@@ -73,6 +75,7 @@ private:
     VerdictPanel* verdictPanel_ = nullptr;         // built on first use
     ColourEntryDialog* entryDialog_ = nullptr;     // built on first use
     VisionWindow* visionWindow_ = nullptr;         // built on first use
+    PaletteWindow* paletteWindow_ = nullptr;       // built on first use
     std::unique_ptr<ColourFromScreen> fromScreen_; // built on first use
     QPointer<QWidget> focusBeforeEntry_;
     Announcer* announcer_ = nullptr;

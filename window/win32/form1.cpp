@@ -99,7 +99,7 @@ std::unique_ptr<Form1> Form1::Create(HINSTANCE instance) {
     form->SetSampleForeColour(start.text);
 
     // Ctrl+Shift and a letter run a colour command from any control.
-    form->accelerators_ = CreateColourAccelerators();
+    form->accelerators_ = CreateColourAccelerators(*form);
     form->instance_ = instance;
     form->PairChanged();
     return form;

@@ -92,6 +92,11 @@ private:
     void KeepingFocus(const std::function<void()>& act) override;
     void ToggleVerdictPanel() override;
     void ToggleVisionWindow() override;
+    void TogglePaletteWindow() override {}
+    // The palette window is the Qt build's alone, as yet.
+    bool Offers(layout::CommandRoute route) const override {
+        return route != layout::CommandRoute::PaletteWindow;
+    }
     void OpenEntryDialog() override;
     void StartPick(PickRole role, ColourValue other) override;
     void Announce(const std::string& text) override;
