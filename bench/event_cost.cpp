@@ -7,9 +7,10 @@
 //  - stock Qt widgets doing the same work: a QScrollBar whose change
 //    recolours a QLineEdit of the sample box's size, font and text and
 //    writes two framed QLabels;
-// and what the views window adds to Form1's step: open, and built but closed,
-// against a Form1 that has never shown it.
-// Prints five table rows.
+// and what the views window adds to Form1's step, open, and built but closed,
+// and the palette window open with 64 colours, against a Form1 that has
+// never shown either.
+// Prints six table rows.
 //
 // usage: event_cost [STEPS]
 
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -171,7 +173,18 @@ int main(int argc, char* argv[]) {
     viewsClosed.show();
     viewsClosed.Run(tintbox::layout::ColourCommand::ShowVision);
     viewsClosed.Run(tintbox::layout::ColourCommand::ShowVision);
-    if (!QTest::qWaitForWindowExposed(&withViews) || !QTest::qWaitForWindowExposed(&viewsClosed))
+    // And the palette window open with 64 colours, the mixer's pair among them.
+    tintbox::qt::Form1 withPalette;
+    withPalette.show();
+    withPalette.Run(tintbox::layout::ColourCommand::ShowPalette);
+    QString palette = QStringLiteral("#FF00FF\n#000000\n");
+    for (int i = 2; i < 64; ++i)
+        palette +=
+            QStringLiteral("--c%1: #%2;\n").arg(i).arg(i * 0x030507, 6, 16, QLatin1Char('0'));
+    withPalette.findChild<QPlainTextEdit*>(QStringLiteral("palette"))->setPlainText(palette);
+    if (!QTest::qWaitForWindowExposed(&withViews) || !QTest::qWaitForWindowExposed(&viewsClosed) ||
+        !QTest::qWaitForWindowExposed(
+            withPalette.findChild<QWidget*>(QStringLiteral("PaletteWindow"))))
         return 1;
 
     StockWindow stock(form);
@@ -205,7 +218,8 @@ int main(int argc, char* argv[]) {
         return window.findChild<QScrollBar*>(QStringLiteral("HScroll2"));
     };
     Variant variants[] = {{"step with the views window open", barOf(withViews), {}, {}},
-                          {"step with the views window closed", barOf(viewsClosed), {}, {}}};
+                          {"step with the views window closed", barOf(viewsClosed), {}, {}},
+                          {"step with the palette window open", barOf(withPalette), {}, {}}};
     std::vector<double> mixerTimes;
     for (int round = 0; round < kRounds; ++round) {
         mixerTimes.push_back(microseconds(mixer));

@@ -180,25 +180,35 @@ std::string PercentText(double fraction) {
 
 } // namespace
 
-std::string WithoutComments(std::string_view text, bool keepLineBreaks) {
+std::string WithoutComments(std::string_view text, bool* inComment) {
     std::string kept;
     kept.reserve(text.size());
     char quote = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    std::size_t i = 0;
+    // A comment that an earlier line left open.
+    if (inComment && *inComment) {
+        const std::size_t close = text.find("*/");
+        if (close == std::string_view::npos)
+            return kept;
+        *inComment = false;
+        kept += ' ';
+        i = close + 2;
+    }
+    for (; i < text.size(); ++i) {
         const char c = text[i];
         if (quote) {
             quote = c == quote || c == '\n' ? 0 : quote;
         } else if (c == '"' || c == '\'') {
             quote = c;
         } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-            std::size_t close = text.find("*/", i + 2);
-            close = close == std::string_view::npos ? text.size() : close + 2;
+            const std::size_t close = text.find("*/", i + 2);
             kept += ' ';
-            if (keepLineBreaks)
-                kept.append(static_cast<std::size_t>(
-                                std::count(text.begin() + i, text.begin() + close, '\n')),
-                            '\n');
-            i = close - 1;
+            if (close == std::string_view::npos) {
+                if (inComment)
+                    *inComment = true;
+                break;
+            }
+            i = close + 1;
             continue;
         }
         kept += c;

@@ -45,9 +45,9 @@ std::string CompatibilityToAscii(std::string_view utf8);
 
 // CSS comments, each as one space, as CSS reads them between tokens; an
 // unclosed one runs to the end. A quoted string, which ends at its line's
-// end, keeps what looks like one. With keepLineBreaks, a comment over
-// several lines leaves their line breaks, so that lines keep their numbers.
-std::string WithoutComments(std::string_view text, bool keepLineBreaks = false);
+// end, keeps what looks like one. Line by line, inComment carries a comment
+// left open at one line's end into the next.
+std::string WithoutComments(std::string_view text, bool* inComment = nullptr);
 
 // What a CSS colour shows as in 8-bit sRGB, and in words what the rules
 // changed: nothing, its alpha (composited over beneath) or its gamut.

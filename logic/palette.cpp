@@ -81,86 +81,86 @@ std::vector<CssColour> AllColours(const ColoursInText& found) {
     return colours;
 }
 
-class PaletteReader {
-public:
-    explicit PaletteReader(Palette& palette) : palette_(palette) {}
-
-    // False once the palette is full.
-    bool Read(std::string_view part, std::size_t line) {
-        if (part.size() > kLongestColourText) {
-            Skip(line, part, ReadColoursInText(part).why);
-            return true;
-        }
-        const std::string ascii = CompatibilityToAscii(part);
-        const std::string_view declaration = WithoutFrame(ascii);
-        if (declaration.empty())
-            return true;
-        if (const std::size_t colon = declaration.find(':'); colon != std::string_view::npos) {
-            const std::string_view name = Trimmed(declaration.substr(0, colon));
-            if (IsVariable(name))
-                return ReadNamed(name, WithoutFlag(declaration.substr(colon + 1)), line);
-        }
-        const ColoursInText found = ReadColoursInText(declaration);
-        if (found.Empty()) {
-            Skip(line, declaration, found.why);
-            return true;
-        }
-        for (const CssColour& colour : AllColours(found)) {
-            const ColourValue value = OverPage(colour);
-            if (!Add({WebColour(value), value}))
-                return false;
-        }
-        return true;
-    }
-
-private:
-    bool ReadNamed(std::string_view name, std::string_view value, std::size_t line) {
-        const ColoursInText found = ReadColoursInText(value);
-        const std::vector<CssColour> colours = AllColours(found);
-        if (colours.size() != 1) {
-            Skip(line, value,
-                 colours.empty() ? found.why : "「" + Snippet(name) + "」には色が複数あります");
-            return true;
-        }
-        return Add({std::string(name), OverPage(colours.front())});
-    }
-
-    bool Add(PaletteColour colour) {
-        if (palette_.colours.size() == kMostPaletteColours) {
-            palette_.stoppedAtMost = true;
-            return false;
-        }
-        palette_.colours.push_back(std::move(colour));
-        return true;
-    }
-
-    void Skip(std::size_t line, std::string_view text, std::string why) {
-        if (palette_.skipped.size() == kMostListedSkips)
-            ++palette_.unlistedSkips;
-        else
-            palette_.skipped.push_back({line, Snippet(Trimmed(text)), std::move(why)});
-    }
-
-    Palette& palette_;
-};
-
 } // namespace
 
-Palette ReadPalette(std::string_view utf8) {
-    Palette palette;
-    PaletteReader reader(palette);
-    const std::string text = WithoutComments(utf8, true);
-    std::string_view rest = text;
-    for (std::size_t line = 1; !rest.empty(); ++line) {
-        const std::size_t end = rest.find('\n');
-        const std::string_view current = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-        for (const std::string_view part : Declarations(current)) {
-            if (!reader.Read(part, line))
-                return palette;
-        }
+bool PaletteReader::Line(std::string_view utf8) {
+    if (palette_.stoppedAtMost || palette_.stoppedAtLines)
+        return false;
+    if (line_ == kMostPaletteLines) {
+        palette_.stoppedAtLines = true;
+        return false;
     }
-    return palette;
+    ++line_;
+    if (utf8.size() > kLongestColourText) {
+        Skip(utf8, ReadColoursInText(utf8).why);
+        return true;
+    }
+    const std::string text = WithoutComments(utf8, &inComment_);
+    for (const std::string_view part : Declarations(text)) {
+        if (!Part(part))
+            return false;
+    }
+    return true;
+}
+
+bool PaletteReader::Part(std::string_view part) {
+    const std::string ascii = CompatibilityToAscii(part);
+    const std::string_view declaration = WithoutFrame(ascii);
+    if (declaration.empty())
+        return true;
+    if (const std::size_t colon = declaration.find(':'); colon != std::string_view::npos) {
+        const std::string_view name = Trimmed(declaration.substr(0, colon));
+        if (IsVariable(name))
+            return ReadNamed(name, WithoutFlag(declaration.substr(colon + 1)));
+    }
+    const ColoursInText found = ReadColoursInText(declaration);
+    if (found.Empty()) {
+        Skip(declaration, found.why);
+        return true;
+    }
+    for (const CssColour& colour : AllColours(found)) {
+        const ColourValue value = OverPage(colour);
+        if (!Add({WebColour(value), value}))
+            return false;
+    }
+    return true;
+}
+
+bool PaletteReader::ReadNamed(std::string_view name, std::string_view value) {
+    const ColoursInText found = ReadColoursInText(value);
+    const std::vector<CssColour> colours = AllColours(found);
+    if (colours.size() != 1) {
+        Skip(value, colours.empty() ? found.why : "「" + Snippet(name) + "」には色が複数あります");
+        return true;
+    }
+    return Add({std::string(name), OverPage(colours.front())});
+}
+
+bool PaletteReader::Add(PaletteColour colour) {
+    if (palette_.colours.size() == kMostPaletteColours) {
+        palette_.stoppedAtMost = true;
+        return false;
+    }
+    palette_.colours.push_back(std::move(colour));
+    return true;
+}
+
+void PaletteReader::Skip(std::string_view text, std::string why) {
+    if (palette_.skipped.size() == kMostListedSkips)
+        ++palette_.unlistedSkips;
+    else
+        palette_.skipped.push_back({line_, Snippet(Trimmed(text)), std::move(why)});
+}
+
+Palette ReadPalette(std::string_view utf8) {
+    PaletteReader reader;
+    while (!utf8.empty()) {
+        const std::size_t end = utf8.find('\n');
+        if (!reader.Line(utf8.substr(0, end)))
+            break;
+        utf8 = end == std::string_view::npos ? std::string_view{} : utf8.substr(end + 1);
+    }
+    return reader.Read();
 }
 
 std::string_view LevelWords(PaletteLevel level) {

@@ -24,6 +24,10 @@ namespace tintbox {
 // and says so, however long the text.
 inline constexpr std::size_t kMostPaletteColours = 256;
 
+// And reads at most this many lines: a palette is short, and a long text
+// of no colours would otherwise cost every key in it the whole text.
+inline constexpr std::size_t kMostPaletteLines = 4096;
+
 // It lists at most this many lines that hold no colour, and counts the rest.
 inline constexpr std::size_t kMostListedSkips = 100;
 
@@ -44,14 +48,36 @@ struct Palette {
     std::vector<SkippedLine> skipped; // the first kMostListedSkips
     std::size_t unlistedSkips = 0;    // those after them
     bool stoppedAtMost = false;       // kMostPaletteColours read and more text left
+    bool stoppedAtLines = false;      // kMostPaletteLines read and more text left
 };
 
-// Reads each line, and each declaration of a line ("a: …; b: …"), as a paste
-// reads a colour (colour_text.h), comments and all. "--name: value",
-// "$name: value" and "@name: value" name their colour; any other colour is
-// named by its "#RRGGBB". Selectors, braces and empty lines are the block's
-// frame and are not listed as skipped. A translucent colour is taken over
-// white, the page, as a pasted colour with no colour beneath it is.
+// Reads a palette a line at a time, so that a window holding a long text
+// passes only the lines it needs: each declaration of a line ("a: …; b: …")
+// as a paste reads a colour (colour_text.h), comments over lines and all.
+// "--name: value", "$name: value" and "@name: value" name their colour; any
+// other colour is named by its "#RRGGBB". Selectors, braces and empty lines
+// are the block's frame and are not listed as skipped. A translucent colour
+// is taken over white, the page, as a pasted colour with no colour beneath
+// it is.
+class PaletteReader {
+public:
+    // False once the palette is full and a further colour was met, or the
+    // most lines are read: no line after it is read.
+    bool Line(std::string_view utf8);
+    const Palette& Read() const { return palette_; }
+
+private:
+    bool Part(std::string_view part);
+    bool ReadNamed(std::string_view name, std::string_view value);
+    bool Add(PaletteColour colour);
+    void Skip(std::string_view text, std::string why);
+
+    Palette palette_;
+    std::size_t line_ = 0;
+    bool inComment_ = false;
+};
+
+// The whole of a text, line by line.
 Palette ReadPalette(std::string_view utf8);
 
 // The highest level a ratio reaches for text, in WCAG 2.2's terms.

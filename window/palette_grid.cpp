@@ -2,6 +2,8 @@
 
 #include "side_window_specs.h"
 
+#include <utility>
+
 namespace tintbox::layout {
 
 std::vector<PaletteViewChoice> PaletteViewChoices() {
@@ -13,6 +15,10 @@ std::vector<PaletteViewChoice> PaletteViewChoices() {
 
 void PaletteGrid::SetText(std::string_view utf8) {
     palette_ = ReadPalette(utf8);
+}
+
+void PaletteGrid::SetPalette(Palette palette) {
+    palette_ = std::move(palette);
 }
 
 void PaletteGrid::SetView(std::size_t choice) {
@@ -51,6 +57,22 @@ bool PaletteGrid::IsPair(std::size_t row, std::size_t column, const ColourPair& 
     return PairAt(row, column) == pair;
 }
 
+std::vector<std::pair<std::size_t, std::size_t>>
+PaletteGrid::CellsOf(const ColourPair& pair) const {
+    std::vector<std::size_t> rows, columns;
+    for (std::size_t i = 0; i < Size(); ++i) {
+        if (At(i).colour == pair.text)
+            rows.push_back(i);
+        if (At(i).colour == pair.background)
+            columns.push_back(i);
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> cells;
+    for (const std::size_t row : rows)
+        for (const std::size_t column : columns)
+            cells.emplace_back(row, column);
+    return cells;
+}
+
 std::string PaletteGrid::Table() const {
     std::string table(kPaletteCorner);
     for (const PaletteColour& colour : palette_.colours)
@@ -73,6 +95,8 @@ std::vector<std::string> PaletteGrid::Notes() const {
     std::string count = std::to_string(Size()) + " 色";
     if (palette_.stoppedAtMost)
         count += "（" + std::to_string(kMostPaletteColours) + " 色で読むのをやめました）";
+    else if (palette_.stoppedAtLines)
+        count += "（" + std::to_string(kMostPaletteLines) + " 行で読むのをやめました）";
     notes.push_back(std::move(count));
     for (const SkippedLine& skipped : palette_.skipped)
         notes.push_back(std::to_string(skipped.line) + " 行目「" + skipped.snippet +

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tintbox::layout {
@@ -29,8 +30,9 @@ std::vector<PaletteViewChoice> PaletteViewChoices();
 
 class PaletteGrid {
 public:
-    // Reads the palette anew.
+    // Reads the palette anew, or takes one a window read line by line.
     void SetText(std::string_view utf8);
+    void SetPalette(Palette palette);
     void SetView(std::size_t choice); // an index of PaletteViewChoices()
     void SetFilter(PaletteFilter filter);
 
@@ -48,6 +50,8 @@ public:
     // The cells that show pair, the mixer's; none where a colour is not in
     // the palette.
     bool IsPair(std::size_t row, std::size_t column, const ColourPair& pair) const;
+    // Those cells, as {row, column}: found in one pass over the colours.
+    std::vector<std::pair<std::size_t, std::size_t>> CellsOf(const ColourPair& pair) const;
 
     // The grid as shown, tab-separated, a line a row, the names as headers:
     // "文字＼背景", then each cell's words, empty where the grid is.

@@ -76,6 +76,14 @@ TEST(ReadPalette, StopsAtTheMostColoursAndSaysSo) {
     EXPECT_TRUE(full.stoppedAtMost);
 }
 
+TEST(ReadPalette, StopsAtTheMostLinesAndSaysSo) {
+    const std::string lines(kMostPaletteLines - 1, '\n');
+    EXPECT_EQ(ReadPalette(lines + "#000").colours.size(), 1u);
+    const Palette cut = ReadPalette(lines + "\n#000");
+    EXPECT_TRUE(cut.colours.empty());
+    EXPECT_TRUE(cut.stoppedAtLines);
+}
+
 TEST(ReadPalette, CountsTheSkipsItDoesNotList) {
     std::string text;
     for (std::size_t i = 0; i < kMostListedSkips + 7; ++i)

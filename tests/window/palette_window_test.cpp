@@ -100,6 +100,16 @@ class PaletteWindowTest : public QObject {
                              ChannelValue(rgb & 0xFF));
     }
 
+    // Whether a cell is framed as the mixer's pair: the window's text colour
+    // at the left edge of the cell, where nothing else is drawn.
+    bool Framed(int row, int column) const {
+        Grid()->scrollTo(Cells()->index(row, column));
+        const QRect cell = Grid()->visualRect(Cells()->index(row, column));
+        const QImage pixels = Grid()->viewport()->grab(cell).toImage();
+        return pixels.pixelColor(1, pixels.height() / 2) ==
+               Palette()->palette().color(QPalette::WindowText);
+    }
+
     void Press(QWidget* window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(window->windowHandle(), Qt::Key(key), modifiers);
     }
@@ -219,6 +229,9 @@ private slots:
         Press(Palette(), Qt::Key_Return);
         const ColourPair inkOnPaper{FromRgb(0xFAFAFA), FromRgb(0x1A1A1A)};
         QCOMPARE(BarsPair(), inkOnPaper);
+        // The mixer's pair is framed in the grid, and only its cell.
+        QVERIFY(Framed(0, 1));
+        QVERIFY(!Framed(1, 2));
         // A double click on --paper over --brand, scrolled into view.
         Grid()->scrollTo(Cells()->index(1, 2));
         const QRect cell = Grid()->visualRect(Cells()->index(1, 2));
@@ -227,6 +240,8 @@ private slots:
         QCOMPARE(BarsPair(), inkOnPaper); // a click alone sets nothing
         QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(BarsPair(), (ColourPair{FromRgb(0x3A7BD5), FromRgb(0xFAFAFA)}));
+        QVERIFY(Framed(1, 2));
+        QVERIFY(!Framed(0, 1));
         // 色を元に戻す in the mixer window, once a step.
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));

@@ -178,8 +178,13 @@ void PaletteTable::Refresh() {
 void PaletteTable::ShowPair(const ColourPair& pair) {
     if (pair == pair_)
         return;
+    // Only the cells that lose or gain the frame are drawn again: a step of a
+    // pair outside the palette draws nothing here.
+    for (const ColourPair& marked : {pair_, pair}) {
+        for (const auto& [row, column] : grid_.CellsOf(marked))
+            viewport()->update(visualRect(model_->index(int(row), int(column))));
+    }
     pair_ = pair;
-    viewport()->update();
 }
 
 void PaletteTable::ShowSample(const QString& text) {

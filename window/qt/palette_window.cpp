@@ -1,5 +1,6 @@
 #include "palette_window.h"
 
+#include "palette.h"
 #include "palette_table.h"
 #include "side_window.h"
 #include "side_window_specs.h"
@@ -17,7 +18,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace tintbox::qt {
@@ -140,7 +143,13 @@ void PaletteWindow::ShowSample(const QString& text) {
 }
 
 void PaletteWindow::ReadText() {
-    table_->Grid().SetText(text_->toPlainText().toStdString());
+    // Line by line, and no further than the palette's last colour: a long
+    // text costs a key only the lines that are read.
+    PaletteReader reader;
+    for (QTextBlock line = text_->document()->begin();
+         line.isValid() && reader.Line(line.text().toStdString()); line = line.next()) {
+    }
+    table_->Grid().SetPalette(reader.Read());
     table_->Refresh();
     notes_->clear();
     for (const std::string& note : table_->Grid().Notes())
