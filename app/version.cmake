@@ -23,3 +23,4 @@ set(TINTBOX_LICENSE "MIT")
 # Where the AppStream metadata points for the project and its screenshot.
 set(TINTBOX_HOMEPAGE "https://tintbox.org")
 set(TINTBOX_SCREENSHOT_URL "${TINTBOX_HOMEPAGE}/screenshot.png")
+set(TINTBOX_PALETTE_SCREENSHOT_URL "${TINTBOX_HOMEPAGE}/palette-window.png")

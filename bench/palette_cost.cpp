@@ -112,9 +112,9 @@ int main(int argc, char* argv[]) {
         QCoreApplication::processEvents();
         QTest::keyClick(into, Qt::Key_Backspace);
     };
-    int step = 0;
-    const auto listKey = [&step](QComboBox* list) {
-        QTest::keyClick(list, ++step % 2 ? Qt::Key_Down : Qt::Key_Up);
+    // Down and up in turn on each list, so that every key changes the choice.
+    const auto listKey = [](QComboBox* list) {
+        QTest::keyClick(list, list->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
     };
     Row rows[] = {
         {"palette of 64 read and drawn after a key",
