@@ -29,6 +29,9 @@ assert len(CONTROLS) == 30
 # Client-area points, in pixels at 96 dots per inch.
 HSCROLL2_LEFT_ARROW = (64 + 6, 48 + 8)
 HSCROLL2_MIDDLE = (64 + 172, 48 + 8)
+# The least height of the sample's menus, 色をコピー's three items included; a
+# tooltip's line stands lower.
+MENU_HEIGHT = 50
 CAPTION_BACKGROUND = (8 + 8, 16 + 8)  # "背景", a label that does nothing when clicked
 SAMPLE_BOX_INSIDE = (32 + 400, 216 + 170)  # clear of the sample text and the border
 HSCROLL1 = (64, 24, 345, 17)  # focused at start; its thumb may blink
@@ -160,13 +163,17 @@ class EndToEnd(unittest.TestCase):
                 for _ in range(6):
                     self.session.press("Tab")
                 # Each key once its menu shows: a key struck before is the box's.
+                # Only windows mapped from here on count, and only of a menu's
+                # height: no tooltip shown before, nor a tooltip's line.
+                self.session.settle()
                 self.session.press(*keys)
-                self.assertTrue(self.session.wait_for_popup())
+                self.assertTrue(self.session.wait_for_popup(min_height=MENU_HEIGHT))
                 self.session.press("o")
-                self.assertTrue(self.session.wait_for_popup())
+                self.assertTrue(self.session.wait_for_popup(min_height=MENU_HEIGHT))
                 self.session.press("s")
                 expected = "color: #000000; background-color: #FFFFFF;"
-                self.assertEqual(self.session.wait_for_clipboard(expected), expected)
+                self.assertEqual(self.session.wait_for_clipboard(expected), expected,
+                                 f"untitled windows shown: {self.session.popups()}")
                 program.kill()
                 program.wait()
 

@@ -179,10 +179,11 @@ class Session:
             else:
                 self._handle(ev)
 
-    def wait_for_popup(self, timeout=30.0):
+    def wait_for_popup(self, timeout=30.0, min_height=9):
         """Waits until a window without a title is mapped, as a menu is; True if one was.
         Wine maps a window of a pixel now and then for its own ends: no menu is that
-        small. (A tooltip is untitled too: keep the pointer off what has one.)"""
+        small. A tooltip is untitled too: keep the pointer off what has one, or ask
+        for a menu's height, which a line of a tooltip does not reach."""
         deadline = time.monotonic() + timeout
         while True:
             ev = self._next_event(deadline)
@@ -190,9 +191,31 @@ class Session:
                 return False
             if ev.type == X.MapNotify and not ev.window.get_wm_name():
                 geometry = ev.window.get_geometry()
-                if geometry.width > 8 and geometry.height > 8:
+                if geometry.width > 8 and geometry.height >= min_height:
                     return True
             self._handle(ev)
+
+    def settle(self):
+        """Handles every event the server has sent so far, so that a wait that follows
+        sees only what happens after this."""
+        self.display.sync()
+        while self.display.pending_events():
+            self._handle(self.display.next_event())
+
+    def popups(self):
+        """The untitled windows mapped now, larger than Wine's one-pixel ones, as
+        (width, height): what a failing menu test says it saw."""
+        shown = []
+        for window in self.root.query_tree().children:
+            try:
+                if (window.get_attributes().map_state == X.IsViewable
+                        and not window.get_wm_name()):
+                    geometry = window.get_geometry()
+                    if geometry.width > 8 and geometry.height > 8:
+                        shown.append((geometry.width, geometry.height))
+            except Exception:  # gone meanwhile
+                pass
+        return shown
 
     def wait_until(self, condition, timeout=30.0):
         """Re-checks condition after every drawing in the watched window."""
