@@ -27,7 +27,7 @@ std::vector<MenuLine> MixerCommands::Menu() const {
     std::vector<MenuLine> lines;
     const auto addItems = [&](ColourMenu where) {
         for (const ColourMenuItem& item : kColourMenu) {
-            if (item.menu != where || !window_.Offers(item.route))
+            if (item.menu != where)
                 continue;
             lines.push_back({MenuLine::Kind::Item, LabelFor(item.command, pair, clipboard),
                              item.command, commands_.CanRun(item.command, pair, clipboard),
@@ -45,8 +45,6 @@ std::vector<MenuLine> MixerCommands::Menu() const {
 }
 
 void MixerCommands::Run(ColourCommand command) {
-    if (!window_.Offers(MenuItem(command).route))
-        return;
     switch (MenuItem(command).route) {
     // The dialog, the views and palette windows and the picker take the focus, and give
     // it back as they close.

@@ -46,9 +46,6 @@ public:
     virtual void StartPick(PickRole role, ColourValue other) = 0;
     // Tells a screen reader text, where the focus stays.
     virtual void Announce(const std::string& text) = 0;
-    // Whether the window has a route's windows; the commands of a route it
-    // lacks stand in no menu and have no keys.
-    virtual bool Offers(CommandRoute) const { return true; }
 };
 
 // One line of the commands' part of the sample box's menu, in order: a

@@ -175,23 +175,6 @@ TEST(MixerCommands, TheMenuHoldsEveryItemOnceInItsSubmenuOrAtTheTop) {
               }));
 }
 
-// A window without the palette window: its command stands in no menu and,
-// by its key, does nothing.
-TEST(MixerCommands, ARouteTheWindowLacksHasNoItemAndRunsNothing) {
-    struct WithoutPalette : RecordingWindow {
-        bool Offers(CommandRoute route) const override {
-            return route != CommandRoute::PaletteWindow;
-        }
-    } window;
-    const std::vector<MenuLine> lines = window.commands.Menu();
-    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const MenuLine& line) {
-        return line.kind == MenuLine::Kind::Item && line.command == ColourCommand::ShowPalette;
-    }));
-    EXPECT_EQ(lines.size(), RecordingWindow().commands.Menu().size() - 1);
-    window.commands.Run(ColourCommand::ShowPalette);
-    EXPECT_TRUE(window.log.empty());
-}
-
 // Steps of the text's red from black on white, by WCAG 2.2's formula: 182
 // gives 7.02:1, 183 6.96:1, 238 4.53:1, 239 4.49:1 and 255 3.99:1.
 TEST(MixerCommands, OnlyAStepAcrossALevelIsHeardAndWithThePanelItsLine) {

@@ -29,10 +29,10 @@ std::wstring ColourItemText(layout::ColourCommand command, const std::string& la
     return text;
 }
 
-HACCEL CreateColourAccelerators(const layout::MixerWindow& window) {
+HACCEL CreateColourAccelerators() {
     std::vector<ACCEL> keys;
     for (const layout::ColourMenuItem& item : layout::kColourMenu) {
-        if (item.shortcut && window.Offers(item.route))
+        if (item.shortcut)
             keys.push_back({FVIRTKEY | FCONTROL | FSHIFT, static_cast<WORD>(item.shortcut),
                             static_cast<WORD>(ColourCommandId(item.command))});
     }

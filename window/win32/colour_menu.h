@@ -25,7 +25,7 @@ std::optional<layout::ColourCommand> ColourCommandOfId(UINT id);
 std::wstring ColourItemText(layout::ColourCommand command, const std::string& label);
 
 // Ctrl+Shift and each command's letter; the caller destroys the table.
-HACCEL CreateColourAccelerators(const layout::MixerWindow& window);
+HACCEL CreateColourAccelerators();
 
 // Appends the lines to menu, each submenu a popup of its own.
 void AppendColourMenu(HMENU menu, const std::vector<layout::MenuLine>& lines);

@@ -99,7 +99,7 @@ std::unique_ptr<Form1> Form1::Create(HINSTANCE instance) {
     form->SetSampleForeColour(start.text);
 
     // Ctrl+Shift and a letter run a colour command from any control.
-    form->accelerators_ = CreateColourAccelerators(*form);
+    form->accelerators_ = CreateColourAccelerators();
     form->instance_ = instance;
     form->PairChanged();
     return form;
@@ -181,9 +181,11 @@ bool Form1::TranslateDialogMessage(MSG& message) {
     // While the dialog for typing colours shows, its keys are the only ones.
     if (entryDialog_ && entryDialog_->Visible())
         return entryDialog_->TranslateDialogMessage(message);
-    // The shortcuts work from the views window too, and it has keys of its own.
+    // The shortcuts work from the views and palette windows too, and they have
+    // keys of their own.
     return TranslateAcceleratorW(window_, accelerators_, &message) ||
            (visionWindow_ && visionWindow_->TranslateDialogMessage(message)) ||
+           (paletteWindow_ && paletteWindow_->TranslateDialogMessage(message)) ||
            IsDialogMessageW(window_, &message);
 }
 
@@ -257,6 +259,23 @@ void Form1::ToggleVisionWindow() {
     visionWindow_->Show();
 }
 
+void Form1::TogglePaletteWindow() {
+    if (paletteWindow_ && paletteWindow_->Visible()) {
+        paletteWindow_->Hide();
+        return;
+    }
+    // Built on first use, so that start-up stays as it was.
+    if (!paletteWindow_)
+        paletteWindow_ =
+            PaletteWindow::Create(instance_, window_, gothicFaces_,
+                                  [this](const ColourPair& pair) { commands_.Set(pair); });
+    if (!paletteWindow_)
+        return;
+    paletteWindow_->ShowPair(CurrentPair(*this));
+    paletteWindow_->ShowSample(SampleStart());
+    paletteWindow_->Show();
+}
+
 void Form1::StartPick(PickRole role, ColourValue other) {
     // Built on first use, so that start-up stays as it was.
     if (!picker_) {
@@ -285,6 +304,8 @@ void Form1::PairChanged() {
         verdictPanel_->ShowPair(pair);
     if (visionWindow_ && visionWindow_->Visible())
         visionWindow_->ShowPair(pair);
+    if (paletteWindow_ && paletteWindow_->Visible())
+        paletteWindow_->ShowPair(pair);
     const layout::PairTexts texts = commands_.PairChanged(panelShown);
     sample_->Describe(Widen(texts.description));
     // A screen reader speaks a change of the focused bar's description: a
@@ -349,9 +370,12 @@ LRESULT Form1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_COMMAND:
-        if (HIWORD(wParam) == EN_CHANGE && reinterpret_cast<HWND>(lParam) == sample_->Handle() &&
-            visionWindow_ && visionWindow_->Visible())
-            visionWindow_->ShowSample(SampleStart());
+        if (HIWORD(wParam) == EN_CHANGE && reinterpret_cast<HWND>(lParam) == sample_->Handle()) {
+            if (visionWindow_ && visionWindow_->Visible())
+                visionWindow_->ShowSample(SampleStart());
+            if (paletteWindow_ && paletteWindow_->Visible())
+                paletteWindow_->ShowSample(SampleStart());
+        }
         // An accelerator: Ctrl+Shift and a letter, whichever control has the focus.
         if (const std::optional<layout::ColourCommand> command = ColourCommandOfId(LOWORD(wParam));
             command && HIWORD(wParam) == 1) {

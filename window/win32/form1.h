@@ -18,6 +18,7 @@
 #include "form_fonts.h"
 #include "japanese_face.h"
 #include "mixer_commands.h"
+#include "palette_window.h"
 #include "sample_box.h"
 #include "screen_picker.h"
 #include "verdict_panel.h"
@@ -58,6 +59,7 @@ public:
     const ColourEntryDialog* EntryDialog() const { return entryDialog_.get(); }
     // The views window, once a command has shown it.
     const VisionWindow* Views() const { return visionWindow_.get(); }
+    PaletteWindow* Palette() const { return paletteWindow_.get(); }
     // The screen picker, once a command has started it.
     const ScreenPicker* Picker() const { return picker_.get(); }
     // The control of a row of the layout table.
@@ -92,11 +94,7 @@ private:
     void KeepingFocus(const std::function<void()>& act) override;
     void ToggleVerdictPanel() override;
     void ToggleVisionWindow() override;
-    void TogglePaletteWindow() override {}
-    // The palette window is the Qt build's alone, as yet.
-    bool Offers(layout::CommandRoute route) const override {
-        return route != layout::CommandRoute::PaletteWindow;
-    }
+    void TogglePaletteWindow() override;
     void OpenEntryDialog() override;
     void StartPick(PickRole role, ColourValue other) override;
     void Announce(const std::string& text) override;
@@ -132,6 +130,7 @@ private:
     std::unique_ptr<VerdictPanel> verdictPanel_;     // built on first use
     std::unique_ptr<ColourEntryDialog> entryDialog_; // built on first use
     std::unique_ptr<VisionWindow> visionWindow_;     // built on first use
+    std::unique_ptr<PaletteWindow> paletteWindow_;   // built on first use
     std::unique_ptr<ScreenPicker> picker_;           // built on first use
 };
 

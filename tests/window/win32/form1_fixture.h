@@ -259,6 +259,22 @@ protected:
     std::unique_ptr<Form1> form;
 };
 
+// The accessible object itself, as MSAA's calls name it.
+inline VARIANT Self() {
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+}
+
+// A BSTR's text, the BSTR freed.
+inline std::wstring Take(BSTR text) {
+    std::wstring out = text ? std::wstring(text, SysStringLen(text)) : std::wstring();
+    SysFreeString(text);
+    return out;
+}
+
 inline std::wstring ClipboardText(HWND owner) {
     std::wstring text;
     if (!OpenClipboard(owner))

@@ -712,20 +712,6 @@ std::vector<Spoken> SpokenTable() {
     return rows;
 }
 
-VARIANT Self() {
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    return self;
-}
-
-std::wstring Take(BSTR text) {
-    std::wstring out = text ? std::wstring(text, SysStringLen(text)) : std::wstring();
-    SysFreeString(text);
-    return out;
-}
-
 TEST_F(Form1Win32, ScreenReaderHearsTheTableNamesAndTheStandardRest) {
     ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
     std::vector<std::wstring> barNames;

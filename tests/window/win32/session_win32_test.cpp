@@ -193,9 +193,7 @@ protected:
         case 9: {
             const layout::ColourMenuItem& item = layout::kColourMenu[static_cast<std::size_t>(
                 pick(int(layout::kColourMenu.size())))];
-            // The window's own answer: a command of a route it lacks has no item.
-            if (item.menu == layout::ColourMenu::KeysOnly ||
-                !static_cast<const layout::MixerWindow&>(*form).Offers(item.route))
+            if (item.menu == layout::ColourMenu::KeysOnly)
                 return "no menu item: " + std::string(item.label);
             Choose(item.command);
             return "menu: " + std::string(item.label);
