@@ -222,6 +222,21 @@ class WhatOrcaSays(unittest.TestCase):
         self.keys("Tab")
         self.orca.wait_for("2型（D型）2色覚: コントラスト比")
 
+    def test_the_palette_grid_reads_each_cell_by_its_line(self):
+        self.keys("Control_L+Shift_L+p")
+        (palette,) = self.session.wait_for_windows("組み合わせ表", 1)
+        self.session.focus(palette)
+        self.orca.wait_for("色")
+        # Two colours typed into the field, then Tab past its buttons, notes
+        # and lists to the grid, which is heard as a table.
+        self.keys(*"000000", "Return", *"ffffff")
+        self.keys(*["Tab"] * 7)
+        self.orca.wait_for("table with 2 rows 2 columns")
+        self.keys("Right")
+        self.orca.wait_for("文字 #000000、背景 #FFFFFF: コントラスト比 21.00:1　AAA")
+        self.keys("Down")
+        self.orca.wait_for("文字 #FFFFFF、背景 #FFFFFF: 同じ色")
+
 
 if __name__ == "__main__":
     run_in_a_namespace_on_a_private_bus()
