@@ -21,7 +21,12 @@ import tempfile
 import time
 import unittest
 
-from xharness import Session, XServer, stop
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+from xharness import Session, XServer, stop  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv.pop(1))
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -156,8 +161,25 @@ class WhatOrcaSays(unittest.TestCase):
         self.addCleanup(self.session.close)
         self.addCleanup(lambda: (self.program.kill(), self.program.wait()))
         self.window = self.session.wait_for_window("Form1")
+        # Focused only once the program has joined the accessibility bus: a
+        # focus before then reaches no screen reader, and Orca would wait for
+        # the next one.
+        self.wait_until_joined()
         self.session.focus(self.window)
         self.orca.wait_for("背景 赤")
+
+    def wait_until_joined(self, timeout=30.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            desktop = Atspi.get_desktop(0)
+            for i in range(desktop.get_child_count()):
+                app = desktop.get_child_at_index(i)
+                if app is not None and app.get_process_id() == self.program.pid:
+                    return
+            # At most a tenth of a second before looking again.
+            GLib.timeout_add(100, lambda: False)
+            GLib.MainContext.default().iteration(True)
+        self.fail("the program never joined the accessibility bus")
 
     def keys(self, *strokes):
         for stroke in strokes:

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -299,8 +300,15 @@ private slots:
         QCOMPARE(cell->text(QAccessible::Name),
                  QStringLiteral("文字 --ink、背景 --paper: コントラスト比 ") +
                      ExpectedWords(0x1A1A1A, 0xFAFAFA));
+        // Qt 6.4 makes each header cell anew for its caller and keeps it
+        // nowhere, as a screen reader's bridge would by registering it.
         const QList<QAccessibleInterface*> columns =
             cell->tableCellInterface()->columnHeaderCells();
+        const auto release = qScopeGuard([&columns] {
+            for (QAccessibleInterface* header : columns)
+                QAccessible::deleteAccessibleInterface(
+                    QAccessible::registerAccessibleInterface(header));
+        });
         QCOMPARE(columns.size(), 1);
         QCOMPARE(columns.front()->text(QAccessible::Name), QStringLiteral("背景 --paper"));
         // The window's own texts read at 7:1 whatever the palette.
