@@ -291,23 +291,46 @@ class InACompositor(unittest.TestCase):
     def keys(self, *names):
         self.session.press(*names)
 
+    def until(self, act, condition, what, tries=3, timeout=20.0):
+        """Acts as a user would until condition holds: once, and again after picking
+        the window anew if nothing came of it. wl-copy and wl-paste take weston's
+        keyboard for a moment, and a key that meets such a moment in the nested
+        compositor may come to nothing; what is tried again here is only what a
+        user repeats without harm (a copy, a paste over the whole text). Each try
+        after the first is told on stderr, so that a run shows how often it was."""
+        for attempt in range(1, tries + 1):
+            if attempt > 1:
+                print(f"{what}: again, try {attempt}", file=sys.stderr)
+                self.activate()
+            act()
+            try:
+                return wait(condition, what, timeout)
+            except AssertionError:
+                if attempt == tries:
+                    raise
+
     def check_pair_clipboard_and_portal(self):
         # Out: the pair as CSS on the Wayland clipboard.
-        self.keys("Control_L", "Shift_L", "c")
-        wait(lambda: self.compositor.paste() == "color: #000000; background-color: #FFFFFF;",
-             "the CSS pair on the Wayland clipboard")
+        self.until(lambda: self.keys("Control_L", "Shift_L", "c"),
+                   lambda: self.compositor.paste() == "color: #000000; background-color: #FFFFFF;",
+                   "the CSS pair on the Wayland clipboard")
         # The pick goes through the real portal frontend to the desktop's backend.
         self.activate()
         picks = len(self.backend.picks)
         self.keys("Control_L", "Shift_L", "b")
         wait(lambda: find_run(self.session, PICKED_RGB, 300), "the sample drawn in the picked colour")
         self.assertEqual(len(self.backend.picks), picks + 1)
-        self.keys("Control_L", "Shift_L", "c")
-        wait(lambda: self.compositor.paste() == "color: #000000; background-color: #3A7BD5;",
-             "the picked pair on the Wayland clipboard")
+        self.until(lambda: self.keys("Control_L", "Shift_L", "c"),
+                   lambda: self.compositor.paste() == "color: #000000; background-color: #3A7BD5;",
+                   "the picked pair on the Wayland clipboard")
         # In: text from another program pasted into the sample, and copied back out.
         self.compositor.copy("日本語 #FF0000")
         self.activate()
+        self.until(self.paste_twice_and_copy,
+                   lambda: self.compositor.paste() == "日本語 #FF0000日本語 #FF0000",
+                   "the sample's text copied")
+
+    def paste_twice_and_copy(self):
         self.session.click(self.session.root, *self.sample)
         # Pasted twice, so that what is copied back differs from what was given.
         for keys in (("Control_L", "a"), ("Control_L", "v"), ("Control_L", "v"),
@@ -318,8 +341,6 @@ class InACompositor(unittest.TestCase):
         # The focus frame, back on a bar with the last key, shows all are handled.
         wait(lambda: find_run(self.session, (0, 0, 0), 300, every_row=True),
              "the keys handled")
-        wait(lambda: self.compositor.paste() == "日本語 #FF0000日本語 #FF0000",
-             "the sample's text copied")
 
     def test_natively_on_wayland(self):
         self.start({"QT_QPA_PLATFORM": "wayland"})
