@@ -196,8 +196,12 @@ PaletteCell JudgeCell(const ColourPair& pair, const PaletteView& view) {
     return {seen.pair, seen.ratio, LevelOf(seen.ratio), seen.losesAa};
 }
 
+std::string RatioAndLevel(const PaletteCell& cell) {
+    return RatioText(cell.ratio) + "　" + std::string(LevelWords(cell.level));
+}
+
 std::string CellWords(const PaletteCell& cell) {
-    std::string words = RatioText(cell.ratio) + "　" + std::string(LevelWords(cell.level));
+    std::string words = RatioAndLevel(cell);
     if (cell.failsInView)
         words += "　" + std::string(kFailsInViewWords);
     return words;

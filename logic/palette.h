@@ -107,7 +107,10 @@ PaletteCell JudgeCell(const ColourPair& pair, const PaletteView& view);
 // Said in a cell, and in its line, that passes usually and fails as seen.
 inline constexpr std::string_view kFailsInViewWords = "この見え方で不合格";
 
-// "12.63:1　AAA", and in a view that loses AA, "　この見え方で不合格" after.
+// "12.63:1　AAA": the ratio cut and the level, as a cell's first line shows them.
+std::string RatioAndLevel(const PaletteCell& cell);
+
+// RatioAndLevel, and in a view that loses AA, "　この見え方で不合格" after.
 std::string CellWords(const PaletteCell& cell);
 
 // A cell as a screen reader hears it: "文字 --ink、背景 --paper: コントラスト比

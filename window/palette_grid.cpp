@@ -13,10 +13,6 @@ std::vector<PaletteViewChoice> PaletteViewChoices() {
     return choices;
 }
 
-void PaletteGrid::SetText(std::string_view utf8) {
-    palette_ = ReadPalette(utf8);
-}
-
 void PaletteGrid::SetPalette(Palette palette) {
     palette_ = std::move(palette);
 }

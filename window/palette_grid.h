@@ -30,8 +30,7 @@ std::vector<PaletteViewChoice> PaletteViewChoices();
 
 class PaletteGrid {
 public:
-    // Reads the palette anew, or takes one a window read line by line.
-    void SetText(std::string_view utf8);
+    // Takes the palette a window read line by line (PaletteReader).
     void SetPalette(Palette palette);
     void SetView(std::size_t choice); // an index of PaletteViewChoices()
     void SetFilter(PaletteFilter filter);

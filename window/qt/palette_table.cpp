@@ -2,7 +2,6 @@
 
 #include "borders.h"
 #include "colour_value.h"
-#include "contrast.h"
 #include "side_window_specs.h"
 
 #include <QAbstractTableModel>
@@ -100,8 +99,7 @@ public:
                               table_.Sample());
             painter->setFont(table_.font());
             painter->setPen(colours.color(QPalette::WindowText));
-            QString words = Utf8(RatioText(judged->ratio)) + QStringLiteral("　") +
-                            QString::fromUtf8(LevelWords(judged->level));
+            QString words = Utf8(RatioAndLevel(*judged));
             if (judged->failsInView)
                 words += QLatin1Char('\n') + QString::fromUtf8(kFailsInViewWords);
             painter->drawText(cell.adjusted(4, sampleHeight, -4, 0), Qt::AlignLeft | Qt::AlignTop,

@@ -1,7 +1,6 @@
 #include "palette_grid_view.h"
 
 #include "accessible.h"
-#include "contrast.h"
 #include "owned_window.h"
 #include "side_window_specs.h"
 #include "wide_text.h"
@@ -239,6 +238,12 @@ void PaletteGridView::MoveTo(int row, int column) {
     Speak();
 }
 
+void PaletteGridView::ChooseCurrent() {
+    // A colour with itself is no pair to set.
+    if (Count() > 0 && row_ != column_)
+        choose_(grid_.PairAt(static_cast<std::size_t>(row_), static_cast<std::size_t>(column_)));
+}
+
 void PaletteGridView::Speak() {
     const std::wstring line =
         Count() == 0
@@ -265,9 +270,7 @@ void PaletteGridView::DrawCell(HDC dc, int row, int column, const RECT& box) {
         SetTextColor(dc, static_cast<COLORREF>(colours_.text));
         RECT words{inside.left + margin_, sample.bottom, inside.right - margin_,
                    sample.bottom + line_};
-        Text(dc, words_, words,
-             Widen(RatioText(cell->ratio) + "　" + std::string(LevelWords(cell->level))),
-             DT_LEFT | DT_TOP);
+        Text(dc, words_, words, Widen(RatioAndLevel(*cell)), DT_LEFT | DT_TOP);
         if (cell->failsInView) {
             OffsetRect(&words, 0, line_);
             Text(dc, words_, words, Widen(kFailsInViewWords), DT_LEFT | DT_TOP);
@@ -379,9 +382,7 @@ LRESULT PaletteGridView::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
             MoveTo(control ? Count() - 1 : row_, Count() - 1);
             return 0;
         case VK_RETURN:
-            if (Count() > 0 && row_ != column_)
-                choose_(grid_.PairAt(static_cast<std::size_t>(row_),
-                                     static_cast<std::size_t>(column_)));
+            ChooseCurrent();
             return 0;
         default:
             break;
@@ -395,9 +396,8 @@ LRESULT PaletteGridView::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         if (CellAt({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}, row,
                    column)) {
             MoveTo(row, column);
-            if (message == WM_LBUTTONDBLCLK && row != column)
-                choose_(
-                    grid_.PairAt(static_cast<std::size_t>(row), static_cast<std::size_t>(column)));
+            if (message == WM_LBUTTONDBLCLK)
+                ChooseCurrent();
         }
         return 0;
     }

@@ -62,6 +62,7 @@ private:
     void ScrollInto(int row, int column);
     void ScrollBy(int bar, int code, int track);
     void UpdateScrollBars();
+    void ChooseCurrent();
     void Speak();
     int Count() const { return static_cast<int>(grid_.Size()); }
     int VisibleRows() const;
