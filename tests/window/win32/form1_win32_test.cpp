@@ -3,6 +3,7 @@
 
 #include "form1_fixture.h"
 
+#include "clipboard_busy.h"
 #include "colour_commands.h"
 #include "colour_vision.h"
 #include "contrast.h"
@@ -861,6 +862,146 @@ TEST_F(ColourCommands, ShortcutsCopyTheCssPairAndSwapWhereverTheFocusIs) {
         EXPECT_EQ(SamplePaint().background, RGB(0, 0, 0));
         EXPECT_EQ(SamplePaint().text, RGB(255, 254, 255));
         EXPECT_EQ(ClipboardText(form->Handle()), L"color: #000000; background-color: #FFFEFF;");
+    }
+}
+
+// Another program holding the clipboard open, as a clipboard manager or
+// Wine's bridge to the X clipboard does while it reads a copy, until told
+// to let it go.
+class ClipboardHolder {
+public:
+    ClipboardHolder() {
+        thread_ = CreateThread(nullptr, 0, &Hold, this, 0, nullptr);
+        WaitForSingleObject(held_, INFINITE);
+    }
+    ~ClipboardHolder() {
+        Release();
+        CloseHandle(held_);
+        CloseHandle(release_);
+    }
+    ClipboardHolder(const ClipboardHolder&) = delete;
+    ClipboardHolder& operator=(const ClipboardHolder&) = delete;
+
+    bool opened = false;
+    void Release() {
+        if (!thread_)
+            return;
+        SetEvent(release_);
+        WaitForSingleObject(thread_, INFINITE);
+        CloseHandle(thread_);
+        thread_ = nullptr;
+    }
+
+private:
+    static DWORD WINAPI Hold(void* parameter) {
+        auto* self = static_cast<ClipboardHolder*>(parameter);
+        const HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                            nullptr, nullptr);
+        self->opened = OpenClipboard(window);
+        SetEvent(self->held_);
+        WaitForSingleObject(self->release_, INFINITE);
+        if (self->opened)
+            CloseClipboard();
+        DestroyWindow(window);
+        return 0;
+    }
+    HANDLE held_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE release_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE thread_ = nullptr;
+};
+
+// Counts the ticks of a waiting copy's timer, as the loop dispatches them.
+class TimerTicks {
+public:
+    TimerTicks() {
+        hook_ = SetWindowsHookExW(WH_GETMESSAGE, &Count, nullptr, GetCurrentThreadId());
+        active_ = this;
+    }
+    ~TimerTicks() {
+        UnhookWindowsHookEx(hook_);
+        active_ = nullptr;
+    }
+    int count = 0;
+
+private:
+    static LRESULT CALLBACK Count(int code, WPARAM removed, LPARAM parameter) {
+        const auto* message = reinterpret_cast<const MSG*>(parameter);
+        if (code == HC_ACTION && removed == PM_REMOVE && message->message == WM_TIMER &&
+            message->lParam != 0)
+            ++active_->count;
+        return CallNextHookEx(nullptr, code, removed, parameter);
+    }
+    HHOOK hook_;
+    static inline TimerTicks* active_ = nullptr;
+};
+
+// Reads and closes each message box as it shows.
+class MessageBoxes {
+public:
+    MessageBoxes() {
+        hook_ = SetWindowsHookExW(WH_CBT, &Activated, nullptr, GetCurrentThreadId());
+        active_ = this;
+    }
+    ~MessageBoxes() {
+        UnhookWindowsHookEx(hook_);
+        active_ = nullptr;
+    }
+    std::vector<std::pair<std::wstring, std::wstring>> shown; // title, text
+
+private:
+    static LRESULT CALLBACK Activated(int code, WPARAM window, LPARAM parameter) {
+        const auto box = reinterpret_cast<HWND>(window);
+        wchar_t kind[16] = {};
+        if (code == HCBT_ACTIVATE && GetClassNameW(box, kind, 16) &&
+            std::wcscmp(kind, L"#32770") == 0) {
+            wchar_t text[512] = {};
+            GetDlgItemTextW(box, 0xFFFF, text, 512);
+            active_->shown.emplace_back(WindowText(box), text);
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        }
+        return CallNextHookEx(nullptr, code, window, parameter);
+    }
+    HHOOK hook_;
+    static inline MessageBoxes* active_ = nullptr;
+};
+
+TEST_F(ColourCommands, ACopyWaitsForAClipboardAnotherProgramHolds) {
+    SetClipboardText(form->Handle(), L"before");
+    Click(Control("HScroll2"), 4, 8);
+    {
+        // Let go while the copy waits: the copy lands then, and nothing is said.
+        MessageBoxes boxes;
+        TimerTicks ticks;
+        ClipboardHolder holder;
+        ASSERT_TRUE(holder.opened);
+        Shortcut('C');
+        ASSERT_TRUE(PumpUntil([&] { return ticks.count >= 2; }));
+        holder.Release();
+        EXPECT_TRUE(PumpUntil([&] {
+            return ClipboardText(form->Handle()) == L"color: #000000; background-color: #FFFEFF;";
+        }));
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+    {
+        // Held for every try: the user is told, and the clipboard keeps its text.
+        SetClipboardText(form->Handle(), L"before");
+        MessageBoxes boxes;
+        {
+            ClipboardHolder holder;
+            Shortcut('C');
+            ASSERT_TRUE(PumpUntil([&] { return !boxes.shown.empty(); }));
+        }
+        EXPECT_EQ(boxes.shown, (std::vector<std::pair<std::wstring, std::wstring>>{
+                                   {kClipboardBusyTitle, kClipboardBusyText}}));
+        EXPECT_EQ(ClipboardText(form->Handle()), L"before");
+    }
+    {
+        // A later copy takes the place of one still waiting.
+        ClipboardHolder holder;
+        Shortcut('C');
+        Choose(layout::ColourCommand::CopyText);
+        holder.Release();
+        EXPECT_TRUE(PumpUntil([&] { return ClipboardText(form->Handle()) == L"#000000"; }));
     }
 }
 
