@@ -1,5 +1,6 @@
 #include "program.h"
 #include "preedit_guard.h"
+#include "preedit_place.h"
 
 #include "translations.h"
 #include "version.h"
@@ -31,6 +32,7 @@ void SetUpApplication() {
     QApplication::setWindowIcon(ProgramIcon());
     InstallQtTranslation();
     GuardCancelledPreedits();
+    PlacePreeditsAtTheSelection();
     GiveWindowsTheirRole();
 }
 

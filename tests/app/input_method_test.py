@@ -28,6 +28,10 @@ SAMPLE = (200, 300)
 SAMPLE_LINE = (34, 218, 400, 18)
 # Chosen text, in the Fusion style's palette.
 SELECTION = (0x30, 0x8C, 0xC6)
+# How far from the pre-edit a candidate window's left edge may stand: Mozc's
+# own window under IBus sets its first column under the pre-edit's start,
+# Fcitx's stands at the caret.
+NEAR = 24
 
 
 def run_unprivileged_on_a_private_bus():
@@ -246,6 +250,34 @@ class Typing:
             text = self.sample_text()
         return text
 
+    def ink(self):
+        """The leftmost and rightmost columns, in the window's pixels, where the
+        sample's line holds text drawn dark on its light field, or None."""
+        x, y, width, height = SAMPLE_LINE
+        data = self.window.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF).data
+        columns = [column for column in range(width)
+                   if any(max(data[(row * width + column) * 4:][:3]) < 128
+                          for row in range(height))]
+        return (x + columns[0], x + columns[-1]) if columns else None
+
+    def candidates(self):
+        """The left edges, in the window's pixels, of other programs' windows whose top
+        meets the sample line's foot, as an input method's candidate window does."""
+        foot = SAMPLE_LINE[1] + SAMPLE_LINE[3]
+        origin = self.session.root.translate_coords(self.window, 0, 0)
+        lefts = []
+        for child in self.session.root.query_tree().children:
+            try:
+                if child.id == self.window.id or \
+                        child.get_attributes().map_state != X.IsViewable:
+                    continue
+                at = self.session.root.translate_coords(child, 0, 0)
+            except Exception:  # gone meanwhile
+                continue
+            if abs(at.y - origin.y - foot) <= 8:
+                lefts.append(at.x - origin.x)
+        return lefts
+
     def wait_until_mozc_types(self, timeout=60.0):
         """Types あ over the sample until Mozc, which starts its server on first use,
         composes it: the keys before reach the box as they are."""
@@ -258,6 +290,48 @@ class Typing:
     def test_a_conversion_commits_japanese(self):
         self.type("Control_L+a", *"nihongo", "space", "Return")
         self.assertEqual(self.wait_for_sample("日本語"), "日本語")
+
+    def compose_until_candidates_show(self, timeout=60.0):
+        """Composes and commits in the sample until the input method shows its
+        candidates: Mozc under IBus starts its candidate window on first use."""
+        deadline = time.monotonic() + timeout
+        while True:
+            self.type(*"nihongo")
+            shown = self.session.wait_until(self.candidates, timeout=5)
+            self.type("Return")
+            if shown:
+                return
+            if time.monotonic() > deadline:
+                raise TimeoutError("no candidates shown within a minute")
+
+    def test_the_candidates_stand_by_the_preedit(self):
+        self.compose_until_candidates_show()
+        for over_a_selection in (False, True):
+            with self.subTest(over_a_selection=over_a_selection):
+                # A text far longer than the pre-edit: typed over in whole, its
+                # far end stands far from the pre-edit.
+                self.type("Control_L+a", *"abcdefghabcdefgh", "Return")
+                self.sample_text()
+                self.to_the_end()
+                first, old_end = self.ink()
+                if over_a_selection:
+                    self.type("Control_L+a")
+                    self.assertTrue(self.session.wait_until(
+                        lambda: SELECTION in self.pixels(*SAMPLE_LINE)), "the text is not chosen")
+                    # The pre-edit takes the old text's place.
+                    start, drawn = first, lambda end: end < old_end - NEAR
+                else:
+                    start, drawn = old_end, lambda end: end > old_end + NEAR
+                self.type(*"nihongo")
+
+                def by_the_preedit():
+                    ink = self.ink()
+                    return ink is not None and drawn(ink[1]) and any(
+                        start - NEAR <= left <= ink[1] + NEAR for left in self.candidates())
+                self.assertTrue(self.session.wait_until(by_the_preedit),
+                                f"the pre-edit from {start}, the line's ink {self.ink()}, the "
+                                f"candidates at {self.candidates()}")
+                self.type("Return")
 
     def test_a_cancelled_preedit_is_never_committed(self):
         cases = [
