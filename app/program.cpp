@@ -1,4 +1,5 @@
 #include "program.h"
+#include "line_edit_accessible.h"
 #include "preedit_guard.h"
 #include "preedit_place.h"
 
@@ -33,6 +34,7 @@ void SetUpApplication() {
     InstallQtTranslation();
     GuardCancelledPreedits();
     PlacePreeditsAtTheSelection();
+    ReadLineEditsWhole();
     GiveWindowsTheirRole();
 }
 

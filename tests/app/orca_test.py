@@ -229,6 +229,33 @@ class WhatOrcaSays(unittest.TestCase):
         self.assertIn("Form1 frame.", said)
         self.keys("Escape")
 
+    def line_after(self, heading):
+        """What Orca says next after heading, as it presents a field by its name and
+        role, then its line; and all it said."""
+        said = self.orca.wait_for(heading)
+        at = next(i for i, line in enumerate(said) if heading in line)
+        while at + 1 >= len(said):
+            said += self.orca.wait_for("")
+        return said[at + 1], said
+
+    def test_a_text_field_is_heard_to_its_last_character(self):
+        # Orca speaks a field's line as the runs of its text attributes: Qt
+        # 6.4 gave runs of no characters, and the last one went unheard.
+        self.keys(*["Tab"] * 6)
+        self.orca.wait_for("文字はこんな色です")
+        self.keys("Control_L+a", *"abc", "Tab")
+        self.orca.wait_for("背景 赤")
+        self.keys("Shift_L+Tab")
+        line, said = self.line_after("文字見本 text.")
+        self.assertRegex(line, r"^abc( selected)?\.$", said)
+        # 色を入力 opens on its first field, the background's colour.
+        self.keys("Control_L+Shift_L+e")
+        (dialog,) = self.session.wait_for_windows("色を入力", 1)
+        self.session.focus(dialog)
+        line, said = self.line_after("背景(B): text.")
+        self.assertRegex(line, r"^#FFFFFF( selected)?\.$", said)
+        self.keys("Escape")
+
     def test_the_views_window_reads_its_severity_and_the_view_under_the_focus(self):
         self.keys("Control_L+Shift_L+v")
         (views,) = self.session.wait_for_windows("見え方", 1)
