@@ -38,6 +38,11 @@ inline constexpr std::array<ColourSubmenu, 4> kColourSubmenus{{
     {ColourMenu::Screen, "画面から取る", 'G'},
 }};
 
+// What a screen reader is told as a submenu's line is reached, where it
+// cannot tell a submenu from an item: Qt's bridge to AT-SPI has no submenu
+// role. Windows' own menus tell it themselves.
+inline constexpr std::string_view kSubmenuHeard = "サブメニュー、右矢印キーで開きます";
+
 // Where a chosen command goes: ColourCommands acts on the pair (a copy, a
 // paste, a fix, undo), or the window opens or toggles one of its own.
 enum class CommandRoute {

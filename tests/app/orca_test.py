@@ -227,6 +227,15 @@ class WhatOrcaSays(unittest.TestCase):
         # Names without the keys after a tab; and the window is a frame.
         self.assertFalse([line for line in said if "\t" in line or "Ctrl" in line], said)
         self.assertIn("Form1 frame.", said)
+        # Down to the first submenu's line, which is told to open one.
+        for _ in range(8):
+            if any("色をコピー" in line for line in said):
+                break
+            self.keys("Down")
+            said += self.orca.wait_for("")
+        said += self.orca.wait_for("サブメニュー、右矢印キーで開きます")
+        self.assertLess(said.index(next(line for line in said if "色をコピー" in line)),
+                        said.index(next(line for line in said if "サブメニュー" in line)), said)
         self.keys("Escape")
 
     def line_after(self, heading):

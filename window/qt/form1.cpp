@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -290,6 +291,13 @@ void Form1::AddColourCommands(QMenu& menu) {
         }
         }
     }
+    // Told after the menu has told of the line it stands on.
+    connect(&menu, &QMenu::hovered, this, [this](QAction* action) {
+        if (action->menu())
+            QTimer::singleShot(0, announcer_, [this] {
+                announcer_->Say(QString::fromUtf8(layout::kSubmenuHeard));
+            });
+    });
 }
 
 void Form1::PairChanged() {
