@@ -35,6 +35,7 @@ MENU_HEIGHT = 50
 CAPTION_BACKGROUND = (8 + 8, 16 + 8)  # "背景", a label that does nothing when clicked
 SAMPLE_BOX_INSIDE = (32 + 400, 216 + 170)  # clear of the sample text and the border
 HSCROLL1 = (64, 24, 345, 17)  # focused at start; its thumb may blink
+INSET = 2  # a control's border, at most
 
 # Every option Qt reads from a command line, and junk: none of them may change
 # the window, stop it, or make it load a file. The style sheet and the plugin
@@ -81,7 +82,8 @@ class EndToEnd(unittest.TestCase):
         border = (geometry.width - CLIENT_SIZE[0]) // 2
         self.origin = (border, geometry.height - CLIENT_SIZE[1] - border)
         # The first frame is complete once the sample box shows its white
-        # base and every control has drawn its text, arrows or border.
+        # base and every control has drawn its text or arrows, inside its
+        # border: a readout draws its border before its value.
         self.assertTrue(self.session.wait_until(lambda: self.fully_drawn(window)))
         return program, window
 
@@ -89,8 +91,9 @@ class EndToEnd(unittest.TestCase):
         if self.pixel(window, SAMPLE_BOX_INSIDE) != (255, 255, 255):
             return False
         for left, top, width, height in CONTROLS:
-            x, y = self.at((left, top))
-            data = window.get_image(x, y, width, height, 2, 0xFFFFFFFF).data
+            x, y = self.at((left + INSET, top + INSET))
+            data = window.get_image(x, y, width - 2 * INSET, height - 2 * INSET, 2,
+                                    0xFFFFFFFF).data
             if not any(max(data[i:i + 3]) < 128 for i in range(0, len(data), 4)):
                 return False
         return True

@@ -66,6 +66,9 @@ AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
 """
 
+# A point inside the sample box, in the window's pixels.
+SAMPLE = (200, 300)
+
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
 
 
@@ -181,6 +184,37 @@ class WhatOrcaSays(unittest.TestCase):
             GLib.MainContext.default().iteration(True)
         self.fail("the program never joined the accessibility bus")
 
+    def wait_until_text(self, name, text, timeout=30.0):
+        """Waits until the program's field called name holds text, as it tells the
+        accessibility bus: the program has then handled the keys that typed it."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.field_text(name) == text:
+                return
+            # At most a tenth of a second before asking again.
+            GLib.timeout_add(100, lambda: False)
+            GLib.MainContext.default().iteration(True)
+        self.fail(f"{name} holds {self.field_text(name)!r}, not {text!r}")
+
+    def field_text(self, name):
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_process_id() == self.program.pid:
+                found = self.find(app, name)
+                return Atspi.Text.get_text(found, 0, -1) if found else None
+        return None
+
+    def find(self, node, name):
+        if node.get_name() == name and node.get_role() == Atspi.Role.TEXT:
+            return node
+        for i in range(node.get_child_count()):
+            child = node.get_child_at_index(i)
+            found = child and self.find(child, name)
+            if found:
+                return found
+        return None
+
     def keys(self, *strokes):
         for stroke in strokes:
             self.session.press(*stroke.split("+"))
@@ -249,14 +283,18 @@ class WhatOrcaSays(unittest.TestCase):
 
     def test_a_text_field_is_heard_to_its_last_character(self):
         # Orca speaks a field's line as the runs of its text attributes: Qt
-        # 6.4 gave runs of no characters, and the last one went unheard.
-        self.keys(*["Tab"] * 6)
-        self.orca.wait_for("文字はこんな色です")
-        self.keys("Control_L+a", *"abc", "Tab")
+        # 6.4 gave runs of no characters, and the last one went unheard. The
+        # box is reached by a click, one move of the focus that Orca keeps up
+        # with on a busy machine, and it chooses nothing.
+        self.session.click(self.window, *SAMPLE)
+        self.orca.wait_for("文字見本 text.")
+        self.keys("Control_L+a", *"abc")
+        self.wait_until_text("文字見本", "abc")
+        self.keys("Tab")
         self.orca.wait_for("背景 赤")
-        self.keys("Shift_L+Tab")
+        self.session.click(self.window, *SAMPLE)
         line, said = self.line_after("文字見本 text.")
-        self.assertRegex(line, r"^abc( selected)?\.$", said)
+        self.assertRegex(line, r"^abc\.$", said)
         # 色を入力 opens on its first field, the background's colour.
         self.keys("Control_L+Shift_L+e")
         (dialog,) = self.session.wait_for_windows("色を入力", 1)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace tintbox::qt {
 
@@ -119,34 +120,34 @@ QString LineEditAccessible::text(int startOffset, int endOffset) const {
 }
 
 // Offset -2 asks at the caret.
-QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                             int* startOffset, int* endOffset) const {
+QString LineEditAccessible::ByBoundary(int offset, int* startOffset, int* endOffset,
+                                       const std::function<QString(int)>& read) const {
     if (!Readable()) {
         *startOffset = *endOffset = -1;
         return {};
     }
-    return QAccessibleTextInterface::textBeforeOffset(offset == -2 ? cursorPosition() : offset,
-                                                      boundary, startOffset, endOffset);
+    return read(offset == -2 ? cursorPosition() : offset);
+}
+
+QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                             int* startOffset, int* endOffset) const {
+    return ByBoundary(offset, startOffset, endOffset, [&](int at) {
+        return QAccessibleTextInterface::textBeforeOffset(at, boundary, startOffset, endOffset);
+    });
 }
 
 QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
                                             int* startOffset, int* endOffset) const {
-    if (!Readable()) {
-        *startOffset = *endOffset = -1;
-        return {};
-    }
-    return QAccessibleTextInterface::textAfterOffset(offset == -2 ? cursorPosition() : offset,
-                                                     boundary, startOffset, endOffset);
+    return ByBoundary(offset, startOffset, endOffset, [&](int at) {
+        return QAccessibleTextInterface::textAfterOffset(at, boundary, startOffset, endOffset);
+    });
 }
 
 QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
                                          int* startOffset, int* endOffset) const {
-    if (!Readable()) {
-        *startOffset = *endOffset = -1;
-        return {};
-    }
-    return QAccessibleTextInterface::textAtOffset(offset == -2 ? cursorPosition() : offset,
-                                                  boundary, startOffset, endOffset);
+    return ByBoundary(offset, startOffset, endOffset, [&](int at) {
+        return QAccessibleTextInterface::textAtOffset(at, boundary, startOffset, endOffset);
+    });
 }
 
 int LineEditAccessible::characterCount() const {

@@ -15,6 +15,8 @@
 
 #include <QAccessibleWidget>
 
+#include <functional>
+
 class QLineEdit;
 
 namespace tintbox::qt {
@@ -58,6 +60,9 @@ private:
     QLineEdit* Edit() const;
     // The text as a screen reader may read it: none of a password.
     bool Readable() const;
+    // Text by a boundary, read at the offset or the caret, where readable.
+    QString ByBoundary(int offset, int* startOffset, int* endOffset,
+                       const std::function<QString(int)>& read) const;
 };
 
 // Installs the interface for every QLineEdit of the application, ahead of

@@ -910,59 +910,60 @@ private:
     HANDLE thread_ = nullptr;
 };
 
-// Counts the ticks of a waiting copy's timer, as the loop dispatches them.
-class TimerTicks {
+// A hook of this thread's for the life of the object; one of a kind at a
+// time, found by the hook procedure through active.
+template <typename Watcher, int kind> class ThreadHook {
 public:
-    TimerTicks() {
-        hook_ = SetWindowsHookExW(WH_GETMESSAGE, &Count, nullptr, GetCurrentThreadId());
-        active_ = this;
+    ThreadHook() {
+        hook_ = SetWindowsHookExW(kind, &Watcher::Procedure, nullptr, GetCurrentThreadId());
+        active = static_cast<Watcher*>(this);
     }
-    ~TimerTicks() {
+    ~ThreadHook() {
         UnhookWindowsHookEx(hook_);
-        active_ = nullptr;
+        active = nullptr;
     }
-    int count = 0;
+    ThreadHook(const ThreadHook&) = delete;
+    ThreadHook& operator=(const ThreadHook&) = delete;
+
+protected:
+    static inline Watcher* active = nullptr;
 
 private:
-    static LRESULT CALLBACK Count(int code, WPARAM removed, LPARAM parameter) {
+    HHOOK hook_;
+};
+
+// Counts the ticks of timers with a procedure of their own, as a waiting
+// copy's, as the loop dispatches them.
+class TimerTicks final : public ThreadHook<TimerTicks, WH_GETMESSAGE> {
+public:
+    int count = 0;
+
+    static LRESULT CALLBACK Procedure(int code, WPARAM removed, LPARAM parameter) {
         const auto* message = reinterpret_cast<const MSG*>(parameter);
         if (code == HC_ACTION && removed == PM_REMOVE && message->message == WM_TIMER &&
             message->lParam != 0)
-            ++active_->count;
+            ++active->count;
         return CallNextHookEx(nullptr, code, removed, parameter);
     }
-    HHOOK hook_;
-    static inline TimerTicks* active_ = nullptr;
 };
 
 // Reads and closes each message box as it shows.
-class MessageBoxes {
+class MessageBoxes final : public ThreadHook<MessageBoxes, WH_CBT> {
 public:
-    MessageBoxes() {
-        hook_ = SetWindowsHookExW(WH_CBT, &Activated, nullptr, GetCurrentThreadId());
-        active_ = this;
-    }
-    ~MessageBoxes() {
-        UnhookWindowsHookEx(hook_);
-        active_ = nullptr;
-    }
     std::vector<std::pair<std::wstring, std::wstring>> shown; // title, text
 
-private:
-    static LRESULT CALLBACK Activated(int code, WPARAM window, LPARAM parameter) {
+    static LRESULT CALLBACK Procedure(int code, WPARAM window, LPARAM parameter) {
         const auto box = reinterpret_cast<HWND>(window);
         wchar_t kind[16] = {};
         if (code == HCBT_ACTIVATE && GetClassNameW(box, kind, 16) &&
             std::wcscmp(kind, L"#32770") == 0) {
             wchar_t text[512] = {};
             GetDlgItemTextW(box, 0xFFFF, text, 512);
-            active_->shown.emplace_back(WindowText(box), text);
+            active->shown.emplace_back(WindowText(box), text);
             PostMessageW(box, WM_COMMAND, IDOK, 0);
         }
         return CallNextHookEx(nullptr, code, window, parameter);
     }
-    HHOOK hook_;
-    static inline MessageBoxes* active_ = nullptr;
 };
 
 TEST_F(ColourCommands, ACopyWaitsForAClipboardAnotherProgramHolds) {
