@@ -57,8 +57,23 @@ ARGUMENTS = [
     "--help", "--version", "-h", "--", "ä", "", "x" * 10000, "\udcff",
 ]
 
+# Under Wine, the prefix's desktop process bridges the Windows clipboard to
+# the X server of the program that started the Wine session, and outlives it
+# for a while: each test ends the session, so that its program starts one on
+# the test's own server. The prefix is the test's alone.
+WINE_PREFIX = LAUNCHER[1] if LAUNCHER and os.path.basename(LAUNCHER[0]) == "wine-run" else None
+
+
+def end_wine_session():
+    if WINE_PREFIX:
+        env = dict(os.environ, WINEPREFIX=WINE_PREFIX)
+        for step in ("--kill", "--wait"):
+            subprocess.run(["wineserver", step], env=env, check=False)
+
+
 class EndToEnd(unittest.TestCase):
     def setUp(self):
+        end_wine_session()
         self.server = XServer().__enter__()
         self.session = Session(self.server)
         self.programs = []
@@ -71,6 +86,7 @@ class EndToEnd(unittest.TestCase):
 
         self.session.close()
         self.server.__exit__()
+        end_wine_session()
 
     def start(self, *arguments):
         program = self.session.launch([*COMMAND, *arguments])
