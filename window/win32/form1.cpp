@@ -245,35 +245,19 @@ void Form1::ToggleVerdictPanel() {
 }
 
 void Form1::ToggleVisionWindow() {
-    if (visionWindow_ && visionWindow_->Visible()) {
-        visionWindow_->Hide();
-        return;
-    }
-    // Built on first use, so that start-up stays as it was.
-    if (!visionWindow_)
-        visionWindow_ = VisionWindow::Create(instance_, window_, gothicFaces_);
-    if (!visionWindow_)
-        return;
-    visionWindow_->ShowPair(CurrentPair(*this));
-    visionWindow_->ShowSample(SampleStart());
-    visionWindow_->Show();
+    ToggleSideWindow(
+        visionWindow_, [this] { return VisionWindow::Create(instance_, window_, gothicFaces_); },
+        CurrentPair(*this), SampleStart());
 }
 
 void Form1::TogglePaletteWindow() {
-    if (paletteWindow_ && paletteWindow_->Visible()) {
-        paletteWindow_->Hide();
-        return;
-    }
-    // Built on first use, so that start-up stays as it was.
-    if (!paletteWindow_)
-        paletteWindow_ =
-            PaletteWindow::Create(instance_, window_, gothicFaces_,
-                                  [this](const ColourPair& pair) { commands_.Set(pair); });
-    if (!paletteWindow_)
-        return;
-    paletteWindow_->ShowPair(CurrentPair(*this));
-    paletteWindow_->ShowSample(SampleStart());
-    paletteWindow_->Show();
+    ToggleSideWindow(
+        paletteWindow_,
+        [this] {
+            return PaletteWindow::Create(instance_, window_, gothicFaces_,
+                                         [this](const ColourPair& pair) { commands_.Set(pair); });
+        },
+        CurrentPair(*this), SampleStart());
 }
 
 void Form1::StartPick(PickRole role, ColourValue other) {

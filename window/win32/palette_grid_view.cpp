@@ -2,6 +2,7 @@
 
 #include "accessible.h"
 #include "owned_window.h"
+#include "side_window.h"
 #include "side_window_specs.h"
 #include "wide_text.h"
 
@@ -78,10 +79,8 @@ void PaletteGridView::SetLook(const ColourPair& colours, HFONT words, const Fall
     const HGDIOBJ previous = SelectObject(dc, words_);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
-    const auto width = [dc](const std::wstring& text) {
-        SIZE size{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-        return static_cast<int>(size.cx);
+    const auto width = [this, dc](const std::wstring& text) {
+        return ExtentOf(dc, words_, text).width;
     };
     const int margin = MulDiv(kMargin, static_cast<int>(dpi), 96);
     margin_ = margin;
@@ -302,24 +301,24 @@ void PaletteGridView::Paint(HDC dc, const RECT& dirty) {
                 DrawCell(dc, firstRow_ + r, firstColumn_ + c, box);
         }
     }
-    const int margin = margin_;
+    // A colour's name on the field, inside the margin.
+    const auto header = [&](RECT box, int colour, UINT format) {
+        Fill(dc, box, colours_.background);
+        InflateRect(&box, -margin_, 0);
+        Text(dc, words_, box, Widen(grid_.At(static_cast<std::size_t>(colour)).name),
+             format | DT_VCENTER);
+    };
     for (int c = 0; c < columns; ++c) {
         RECT box = CellRect(0, firstColumn_ + c);
         box.top = 0;
         box.bottom = headerHeight_;
-        Fill(dc, box, colours_.background);
-        InflateRect(&box, -margin, 0);
-        Text(dc, words_, box, Widen(grid_.At(static_cast<std::size_t>(firstColumn_ + c)).name),
-             DT_CENTER | DT_VCENTER);
+        header(box, firstColumn_ + c, DT_CENTER);
     }
     for (int r = 0; r < rows; ++r) {
         RECT box = CellRect(firstRow_ + r, 0);
         box.left = 0;
         box.right = headerWidth_;
-        Fill(dc, box, colours_.background);
-        InflateRect(&box, -margin, 0);
-        Text(dc, words_, box, Widen(grid_.At(static_cast<std::size_t>(firstRow_ + r)).name),
-             DT_LEFT | DT_VCENTER);
+        header(box, firstRow_ + r, DT_LEFT);
     }
     const RECT corner{0, 0, headerWidth_, headerHeight_};
     Fill(dc, corner, colours_.background);

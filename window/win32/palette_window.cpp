@@ -164,10 +164,8 @@ void PaletteWindow::Layout(UINT dpi) {
     const HGDIOBJ previous = SelectObject(dc, font_);
     TEXTMETRICW text{};
     GetTextMetricsW(dc, &text);
-    const auto width = [dc](const std::wstring& words) {
-        SIZE size{};
-        GetTextExtentPoint32W(dc, words.c_str(), static_cast<int>(words.size()), &size);
-        return static_cast<int>(size.cx);
+    const auto width = [this, dc](const std::wstring& words) {
+        return ExtentOf(dc, font_, words).width;
     };
     const int buttonPadding = 4 * text.tmAveCharWidth;
     const int addWidth = std::max(width(Widen(layout::kPaletteAddBackground)),
@@ -277,16 +275,11 @@ void PaletteWindow::AddColour(ColourValue colour) {
 }
 
 void PaletteWindow::Show() {
-    ShowBeside(window_, owner_, SW_SHOW);
-    SetForegroundWindow(window_);
-    SetFocus(field_);
+    ShowActiveBeside(window_, owner_, field_);
 }
 
 void PaletteWindow::Hide() {
-    const bool active = GetActiveWindow() == window_;
-    ShowWindow(window_, SW_HIDE);
-    if (active)
-        SetActiveWindow(owner_);
+    HideBackTo(window_, owner_);
 }
 
 bool PaletteWindow::Visible() const {
@@ -294,9 +287,7 @@ bool PaletteWindow::Visible() const {
 }
 
 bool PaletteWindow::TranslateDialogMessage(MSG& message) {
-    if (message.hwnd != window_ && !IsChild(window_, message.hwnd))
-        return false;
-    return IsDialogMessageW(window_, &message) != FALSE;
+    return TranslateDialogKeys(window_, message);
 }
 
 LRESULT PaletteWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -26,6 +26,33 @@ void ShowBeside(HWND window, HWND owner, int showCommand) {
     ShowWindow(window, showCommand);
 }
 
+void ShowActiveBeside(HWND window, HWND owner, HWND focus) {
+    ShowBeside(window, owner, SW_SHOW);
+    SetForegroundWindow(window);
+    SetFocus(focus);
+}
+
+void HideBackTo(HWND window, HWND owner) {
+    const bool active = GetActiveWindow() == window;
+    ShowWindow(window, SW_HIDE);
+    if (active)
+        SetActiveWindow(owner);
+}
+
+bool TranslateDialogKeys(HWND window, MSG& message) {
+    if (message.hwnd != window && !IsChild(window, message.hwnd))
+        return false;
+    return IsDialogMessageW(window, &message) != FALSE;
+}
+
+Extent ExtentOf(HDC dc, HFONT font, const std::wstring& text) {
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, previous);
+    return {static_cast<int>(size.cx), static_cast<int>(size.cy)};
+}
+
 LOGFONTW MessageFont(UINT dpi) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;

@@ -9,6 +9,10 @@
 
 #include <windows.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+
 namespace tintbox::win32 {
 
 // Moves window beside owner's frame (right, else left, else below, within
@@ -16,8 +20,44 @@ namespace tintbox::win32 {
 // showCommand.
 void ShowBeside(HWND window, HWND owner, int showCommand);
 
+// Shows window beside owner as ShowBeside does, active, focus focused.
+void ShowActiveBeside(HWND window, HWND owner, HWND focus);
+
+// Hides window, giving owner the activation where window had it.
+void HideBackTo(HWND window, HWND owner);
+
+// window's dialog keys (Tab, the labels' keys, Esc), while message is for it
+// or one of its controls; true where message was one of them.
+bool TranslateDialogKeys(HWND window, MSG& message);
+
+// Hides a side window where it is shown; else builds it on first use, so
+// that start-up stays as it was, and shows it with the pair and the sample.
+// Window: ShowPair, ShowSample, Show, Hide, Visible; make builds one.
+template <typename Window, typename Make>
+void ToggleSideWindow(std::unique_ptr<Window>& side, Make make, const ColourPair& pair,
+                      std::wstring sample) {
+    if (side && side->Visible()) {
+        side->Hide();
+        return;
+    }
+    if (!side)
+        side = make();
+    if (!side)
+        return;
+    side->ShowPair(pair);
+    side->ShowSample(std::move(sample));
+    side->Show();
+}
+
 // The font the system reads messages in, at dpi.
 LOGFONTW MessageFont(UINT dpi);
+
+// The width and height of text in font, in pixels.
+struct Extent {
+    int width;
+    int height;
+};
+Extent ExtentOf(HDC dc, HFONT font, const std::wstring& text);
 
 // A side window's own colours: the scheme's dialog colours where they read at
 // 7:1, else black and white, picked anew as the user picks another scheme;

@@ -43,19 +43,6 @@ bool SetText(HWND control, const std::wstring& text) {
     return true;
 }
 
-// The width and height of text in font, in pixels.
-struct Extent {
-    int width;
-    int height;
-};
-Extent ExtentOf(HDC dc, HFONT font, const std::wstring& text) {
-    const HGDIOBJ previous = SelectObject(dc, font);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, previous);
-    return {static_cast<int>(size.cx), static_cast<int>(size.cy)};
-}
-
 } // namespace
 
 std::unique_ptr<VisionWindow> VisionWindow::Create(HINSTANCE instance, HWND owner,
@@ -268,16 +255,11 @@ void VisionWindow::Draw(const DRAWITEMSTRUCT& item) const {
 }
 
 void VisionWindow::Show() {
-    ShowBeside(window_, owner_, SW_SHOW);
-    SetForegroundWindow(window_);
-    SetFocus(severity_);
+    ShowActiveBeside(window_, owner_, severity_);
 }
 
 void VisionWindow::Hide() {
-    const bool active = GetActiveWindow() == window_;
-    ShowWindow(window_, SW_HIDE);
-    if (active)
-        SetActiveWindow(owner_);
+    HideBackTo(window_, owner_);
 }
 
 bool VisionWindow::Visible() const {
@@ -285,9 +267,7 @@ bool VisionWindow::Visible() const {
 }
 
 bool VisionWindow::TranslateDialogMessage(MSG& message) {
-    if (message.hwnd != window_ && !IsChild(window_, message.hwnd))
-        return false;
-    return IsDialogMessageW(window_, &message) != FALSE;
+    return TranslateDialogKeys(window_, message);
 }
 
 LRESULT VisionWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
