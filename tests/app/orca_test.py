@@ -68,6 +68,7 @@ DefaultModule dummy
 
 # A point inside the sample box, in the window's pixels.
 SAMPLE = (200, 300)
+SAMPLE_ELSEWHERE = (320, 260)
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*\{")
 
@@ -292,7 +293,10 @@ class WhatOrcaSays(unittest.TestCase):
         self.wait_until_text("文字見本", "abc")
         self.keys("Tab")
         self.orca.wait_for("背景 赤")
-        self.session.click(self.window, *SAMPLE)
+        # Back by a click well away from the first: on a quick machine two
+        # clicks on one spot come within the double-click time, and a double
+        # click chooses the word.
+        self.session.click(self.window, *SAMPLE_ELSEWHERE)
         line, said = self.line_after("文字見本 text.")
         self.assertRegex(line, r"^abc\.$", said)
         # 色を入力 opens on its first field, the background's colour.
