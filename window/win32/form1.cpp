@@ -6,22 +6,19 @@
 #include "colour_menu.h"
 #include "colour_text.h"
 #include "dpi.h"
+#include "form_controls.h"
 #include "layout.h"
 #include "owned_window.h"
 #include "side_window_specs.h"
 #include "wide_text.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
-#include <algorithm>
 #include <cstddef>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace tintbox::win32 {
 
@@ -29,28 +26,6 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"Tintbox.Form1";
 constexpr int kIconResource = 1;
-
-struct ControlClass {
-    const wchar_t* name;
-    DWORD style;
-    DWORD extendedStyle;
-};
-
-// Captions are drawn by the window where their font is a chain of faces.
-ControlClass ClassOf(layout::ControlKind kind, bool drawnCaptions) {
-    switch (kind) {
-    case layout::ControlKind::CaptionLabel:
-        return {L"STATIC", drawnCaptions ? DWORD{SS_OWNERDRAW} : SS_LEFTNOWORDWRAP | SS_NOPREFIX,
-                0};
-    case layout::ControlKind::Readout:
-        return {L"STATIC", SS_RIGHT | SS_NOPREFIX, WS_EX_CLIENTEDGE};
-    case layout::ControlKind::ScrollBar:
-        return {L"SCROLLBAR", SBS_HORZ | WS_TABSTOP, 0};
-    case layout::ControlKind::SampleBox:
-        return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
-    }
-    return {};
-}
 
 int Pixels(layout::Twips twips, UINT dpi) {
     return layout::TwipsToPixels(twips, static_cast<int>(dpi));
@@ -113,45 +88,16 @@ Form1::~Form1() {
 }
 
 void Form1::CreateControls(HINSTANCE instance) {
-    // Created in tab order: the dialog manager moves the focus in z-order,
-    // which is creation order.
-    for (const std::size_t row : layout::kTabOrder) {
+    controls_ = CreateForm1Controls(window_, instance, gothicFaces_.size() > 1);
+    for (std::size_t row = 0; row < controls_.size(); ++row) {
         const layout::ControlSpec& entry = layout::kForm1Controls[row];
-        const ControlClass kind = ClassOf(entry.kind, gothicFaces_.size() > 1);
-        const std::wstring text = Widen(entry.text);
-        const HWND control = CreateWindowExW(
-            kind.extendedStyle, kind.name, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style, 0, 0,
-            0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + row)), instance,
-            nullptr);
-        controls_[row] = control;
-        if (entry.kind == layout::ControlKind::ScrollBar) {
-            SCROLLINFO range{sizeof range,
-                             SIF_RANGE | SIF_POS,
-                             layout::kScrollRange.minimum,
-                             layout::kScrollRange.maximum,
-                             0,
-                             entry.value,
-                             0};
-            SetScrollInfo(control, SB_CTL, &range, FALSE);
-        } else if (entry.kind == layout::ControlKind::SampleBox) {
-            // Zero would also mean the largest limit, but only for some
-            // versions of the control; the largest value says it plainly.
-            SendMessageW(control, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
-            sample_ = std::make_unique<SampleBox>(control, instance,
-                                                  [this](LPARAM at) { ShowSampleMenu(at); });
-        }
         if (entry.bar)
-            bars_.Adopt(*entry.bar, control);
+            bars_.Adopt(*entry.bar, controls_[row]);
         if (entry.readout)
-            readouts_[static_cast<std::size_t>(*entry.readout)] = control;
-        // What a screen reader hears: the same names and descriptions as on Linux.
-        SpokenText spoken;
-        if (!entry.spokenName.empty())
-            spoken.name = Widen(entry.spokenName);
-        if (!entry.spokenDescription.empty())
-            spoken.description = Widen(entry.spokenDescription);
-        if (spoken.name || spoken.description)
-            SetSpokenText(control, std::move(spoken));
+            readouts_[static_cast<std::size_t>(*entry.readout)] = controls_[row];
+        if (entry.kind == layout::ControlKind::SampleBox)
+            sample_ = std::make_unique<SampleBox>(controls_[row], instance,
+                                                  [this](LPARAM at) { ShowSampleMenu(at); });
     }
 }
 
@@ -159,14 +105,7 @@ void Form1::PlaceControls(UINT dpi) {
     // The old fonts go once no control holds them.
     const std::unique_ptr<FormFonts> old =
         std::exchange(fonts_, std::make_unique<FormFonts>(gothicFaces_, dpi));
-    for (std::size_t row = 0; row < layout::kForm1Controls.size(); ++row) {
-        const layout::ControlSpec& entry = layout::kForm1Controls[row];
-        SetWindowPos(controls_[row], nullptr, Pixels(entry.left, dpi), Pixels(entry.top, dpi),
-                     Pixels(entry.width, dpi), Pixels(entry.height, dpi),
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(controls_[row], WM_SETFONT, reinterpret_cast<WPARAM>(fonts_->For(entry.font)),
-                     TRUE);
-    }
+    PlaceForm1Controls(controls_, *fonts_, dpi);
 }
 
 void Form1::Show(int showCommand) {

@@ -2,8 +2,8 @@
 
 // The mixer window on Win32.
 //
-// Form1 creates a top-level window and its thirty controls (SCROLLBAR, STATIC
-// and EDIT) from the layout table, in tab order, at the window's DPI. It turns
+// Form1 creates a top-level window and its thirty controls from the layout
+// table (form_controls.h), at the window's DPI. It turns
 // each scroll bar's WM_HSCROLL, and the wheel over a bar, into a new position
 // and a call of that bar's handler, paints the sample box in the colours the
 // handlers set, gives the controls the names a screen reader speaks, maps
@@ -15,6 +15,7 @@
 
 #include "channel_bars.h"
 #include "colour_entry_dialog.h"
+#include "form_controls.h"
 #include "form_fonts.h"
 #include "japanese_face.h"
 #include "mixer_commands.h"
@@ -110,7 +111,7 @@ private:
     void PairChanged();
 
     HWND window_ = nullptr;
-    std::array<HWND, 30> controls_{}; // in layout table order
+    Form1Controls controls_{};
     // Where a bar's value changes, its handler runs, then what follows a
     // change of the pair.
     ChannelBars bars_{[this](ScrollBar bar) {
