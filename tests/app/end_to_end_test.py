@@ -62,6 +62,11 @@ ARGUMENTS = [
 # for a while: each test ends the session, so that its program starts one on
 # the test's own server. The prefix is the test's alone.
 WINE_PREFIX = LAUNCHER[1] if LAUNCHER and os.path.basename(LAUNCHER[0]) == "wine-run" else None
+# The bridge empties the Windows clipboard as it starts, and a program's
+# first copy may come before that on a busy machine: the session is started
+# by wine_clipboard_ready, which holds it once the bridge is up.
+CLIPBOARD_READY = os.environ.get("TINTBOX_WINE_CLIPBOARD_READY")
+assert CLIPBOARD_READY or not WINE_PREFIX, "TINTBOX_WINE_CLIPBOARD_READY names no program"
 
 
 def end_wine_session():
@@ -88,7 +93,19 @@ class EndToEnd(unittest.TestCase):
         self.server.__exit__()
         end_wine_session()
 
+    def start_wine_session(self):
+        """A Wine session on the test's server whose clipboard reaches it, held
+        until the test ends the session."""
+        holder = subprocess.Popen([*LAUNCHER, CLIPBOARD_READY], stdout=subprocess.PIPE,
+                                  stderr=subprocess.DEVNULL, text=True,
+                                  env=dict(os.environ, DISPLAY=self.server.name))
+        self.programs.append(holder)
+        with holder.stdout:
+            self.assertEqual(holder.stdout.readline().strip(), "ready")
+
     def start(self, *arguments):
+        if WINE_PREFIX and not self.programs:
+            self.start_wine_session()
         program = self.session.launch([*COMMAND, *arguments])
         self.programs.append(program)
         window = self.session.wait_for_window("Form1")
