@@ -198,8 +198,15 @@ protected:
         const HWND control = Control(bar);
         RECT area;
         GetClientRect(control, &area);
-        while (Position(bar) != value)
+        // A click steps by one: more clicks than the range has steps is a
+        // click that missed, reported rather than repeated for ever.
+        for (int clicks = 0; Position(bar) != value; ++clicks) {
+            if (clicks > layout::kScrollRange.maximum - layout::kScrollRange.minimum) {
+                ADD_FAILURE() << bar << " stays at " << Position(bar) << " on the way to " << value;
+                return;
+            }
             Click(control, Position(bar) < value ? area.right - 4 : 4, area.bottom / 2);
+        }
     }
 
     // The colours the sample box is painted with, as its parent hands them out.
