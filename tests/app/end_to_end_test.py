@@ -96,12 +96,10 @@ class EndToEnd(unittest.TestCase):
     def start_wine_session(self):
         """A Wine session on the test's server whose clipboard reaches it, held
         until the test ends the session."""
-        holder = subprocess.Popen([*LAUNCHER, CLIPBOARD_READY], stdout=subprocess.PIPE,
-                                  stderr=subprocess.DEVNULL, text=True,
-                                  env=dict(os.environ, DISPLAY=self.server.name))
+        holder = self.session.launch([*LAUNCHER, CLIPBOARD_READY], stdout=subprocess.PIPE)
         self.programs.append(holder)
         with holder.stdout:
-            self.assertEqual(holder.stdout.readline().strip(), "ready")
+            self.assertEqual(holder.stdout.readline().strip(), b"ready")
 
     def start(self, *arguments):
         if WINE_PREFIX and not self.programs:

@@ -172,39 +172,40 @@ class WhatOrcaSays(unittest.TestCase):
         self.session.focus(self.window)
         self.orca.wait_for("背景 赤")
 
-    def wait_until_joined(self, timeout=30.0):
+    def wait_until(self, condition, timeout=30.0):
+        """Whether condition came to hold, asked again as the bus's events come
+        and at least every tenth of a second."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            desktop = Atspi.get_desktop(0)
-            for i in range(desktop.get_child_count()):
-                app = desktop.get_child_at_index(i)
-                if app is not None and app.get_process_id() == self.program.pid:
-                    return
-            # At most a tenth of a second before looking again.
+            if condition():
+                return True
             GLib.timeout_add(100, lambda: False)
             GLib.MainContext.default().iteration(True)
-        self.fail("the program never joined the accessibility bus")
+        return False
 
-    def wait_until_text(self, name, text, timeout=30.0):
-        """Waits until the program's field called name holds text, as it tells the
-        accessibility bus: the program has then handled the keys that typed it."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if self.field_text(name) == text:
-                return
-            # At most a tenth of a second before asking again.
-            GLib.timeout_add(100, lambda: False)
-            GLib.MainContext.default().iteration(True)
-        self.fail(f"{name} holds {self.field_text(name)!r}, not {text!r}")
-
-    def field_text(self, name):
+    def program_app(self):
+        """The program's application on the accessibility bus, or None."""
         desktop = Atspi.get_desktop(0)
         for i in range(desktop.get_child_count()):
             app = desktop.get_child_at_index(i)
             if app is not None and app.get_process_id() == self.program.pid:
-                found = self.find(app, name)
-                return Atspi.Text.get_text(found, 0, -1) if found else None
+                return app
         return None
+
+    def wait_until_joined(self):
+        if not self.wait_until(lambda: self.program_app() is not None):
+            self.fail("the program never joined the accessibility bus")
+
+    def wait_until_text(self, name, text):
+        """Waits until the program's field called name holds text, as it tells the
+        accessibility bus: the program has then handled the keys that typed it."""
+        if not self.wait_until(lambda: self.field_text(name) == text):
+            self.fail(f"{name} holds {self.field_text(name)!r}, not {text!r}")
+
+    def field_text(self, name):
+        app = self.program_app()
+        found = app and self.find(app, name)
+        return Atspi.Text.get_text(found, 0, -1) if found else None
 
     def find(self, node, name):
         if node.get_name() == name and node.get_role() == Atspi.Role.TEXT:

@@ -85,15 +85,14 @@ class Session:
     def close(self):
         self.display.close()
 
-    def launch(self, command, extra_env=None):
+    def launch(self, command, extra_env=None, stdout=subprocess.DEVNULL):
         env = dict(os.environ, DISPLAY=self.server.name)
         # A bare X server of the test's own: no Wayland session around it,
         # whatever the developer's desktop is.
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"):
             env.pop(name, None)
         env.update(extra_env or {})
-        return subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
+        return subprocess.Popen(command, env=env, stdout=stdout, stderr=subprocess.DEVNULL)
 
     def _next_event(self, deadline):
         """The next X event, or None once the deadline has passed."""

@@ -1,9 +1,10 @@
 #pragma once
 
 // What the windows of their own beside the mixer window share on Win32:
-// where each first stands, the system's message font at a window's DPI, and
-// colours of their own that read at 7:1 or more on any colour scheme, high
-// contrast included. Nothing here knows what such a window shows.
+// where each first stands, how it is shown, hidden and toggled, its dialog
+// keys, the system's message font at a window's DPI, the measure of a text,
+// and colours of their own that read at 7:1 or more on any colour scheme,
+// high contrast included. Nothing here knows what such a window shows.
 
 #include "colour_pair.h"
 
